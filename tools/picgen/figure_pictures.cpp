@@ -1,0 +1,7 @@
+#include "tools/picgen/figure_pictures.h"
+
+namespace picgen {
+
+std::vector<Picture> DrawFigurePictures() { return {}; }
+
+}  // namespace picgen

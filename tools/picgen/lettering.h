@@ -1,0 +1,22 @@
+#pragma once
+// Lettering for the built-in pictures: "Times New Roman" (Liberation Serif
+// through fontconfig) drawn in solid ink with no smoothing, so that every
+// pixel is either ink or the colour beneath it.
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+class QImage;
+
+namespace picgen {
+
+// The face at the given em in pixels; 16 px is 12 points on a 96-dpi screen.
+QFont LetteringFont(int emPixels = 16, bool bold = false);
+
+// Draws text with its baseline starting at the given point.
+void DrawLettering(QImage& image, QPoint baselineStart, const QString& text,
+                   const QFont& font, QColor ink = Qt::black);
+
+}  // namespace picgen

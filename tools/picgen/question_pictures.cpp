@@ -1,0 +1,7 @@
+#include "tools/picgen/question_pictures.h"
+
+namespace picgen {
+
+std::vector<Picture> DrawQuestionPictures() { return {}; }
+
+}  // namespace picgen
