@@ -1,5 +1,6 @@
 #include "tools/picgen/lettering.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -21,6 +22,24 @@ void DrawLettering(QImage& image, QPoint baselineStart, const QString& text,
   painter.setFont(font);
   painter.setPen(ink);
   painter.drawText(baselineStart, text);
+}
+
+QRect LetteringInkBounds(const QString& text, const QFont& font) {
+  // Glyphs drawn without smoothing may reach a pixel beyond the metrics'
+  // box, so the scratch image leaves a margin of a quarter em all round.
+  const int margin = font.pixelSize() / 4 + 1;
+  const QRect box = QFontMetrics(font).boundingRect(text).adjusted(-margin, -margin, margin, margin);
+  QImage scratch(box.size(), QImage::Format_RGB32);
+  scratch.fill(Qt::white);
+  DrawLettering(scratch, -box.topLeft(), text, font);
+
+  QRect ink;
+  for (int y = 0; y < scratch.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x)
+      if (line[x] != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+  }
+  return ink.translated(box.topLeft());
 }
 
 }  // namespace picgen

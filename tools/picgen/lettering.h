@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QImage;
@@ -18,5 +19,10 @@ QFont LetteringFont(int emPixels = 16, bool bold = false);
 // Draws text with its baseline starting at the given point.
 void DrawLettering(QImage& image, QPoint baselineStart, const QString& text,
                    const QFont& font, QColor ink = Qt::black);
+
+// The pixels that DrawLettering blackens for the text when its baseline starts
+// at (0, 0): the smallest rectangle round the ink, so that callers can place
+// text by where its ink falls rather than by the font's metrics.
+QRect LetteringInkBounds(const QString& text, const QFont& font);
 
 }  // namespace picgen
