@@ -1,0 +1,25 @@
+#pragma once
+// What a learner does with the windows, as operations of the forms layer.
+// Each one delivers the platform's own input to the real control, so that a
+// test acting through them exercises exactly what a learner's mouse does.
+
+#include <string_view>
+
+namespace forms {
+class Form;
+}
+
+namespace forms::learner {
+
+// A click on the circle of an option button.
+void PickOption(Form& form, std::string_view optionName);
+// A click in the middle of a command button.
+void ClickCommand(Form& form, std::string_view commandName);
+// The close button of the window's title bar.
+void CloseFromTitleBar(Form& form);
+// Drags the window's title bar so that its client area starts at (x, y).
+void MoveWindow(Form& form, int x, int y);
+// Drags the window's border to give its client area this size in pixels.
+void ResizeWindow(Form& form, int width, int height);
+
+}  // namespace forms::learner

@@ -1,0 +1,27 @@
+#pragma once
+// The forms runtime's run-time error. An operation that fails raises it; the
+// runtime catches it where it called the program's handler, shows a message
+// naming the error and ends the program. The program handles none itself.
+
+#include <stdexcept>
+#include <string>
+
+namespace forms {
+
+class RuntimeError : public std::runtime_error {
+ public:
+  RuntimeError(int number, const std::string& description);
+
+  int number() const { return number_; }
+  // The text the learner is shown, e.g. "Ошибка выполнения 6: переполнение".
+  std::string message() const;
+
+ private:
+  int number_;
+};
+
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseControlNotFound(std::string_view formName, std::string_view controlName);
+
+}  // namespace forms
