@@ -27,22 +27,37 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   WindowClosedByLearner(*this);
 }
 
+namespace {
+
+// Indexes of the layout's controls by rising tab index.
+std::vector<std::size_t> TabOrderOf(const FormLayout& layout) {
+  std::vector<std::size_t> order(layout.controls.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&layout](std::size_t a, std::size_t b) {
+    return layout.controls[a].tabIndex < layout.controls[b].tabIndex;
+  });
+  return order;
+}
+
+}  // namespace
 }  // namespace qt
 
+using qt::TabOrderOf;
+
 Form::Impl::Impl(Form& owner, const FormLayout& layout) : form(owner), window(layout) {
-  // Qt draws later siblings over earlier ones: create from the bottom up.
-  for (auto row = layout.controls.rbegin(); row != layout.controls.rend(); ++row) {
-    const std::string_view name = row->name;
-    QWidget* control = qt::MakeControl(*row, &window, [this, name] {
+  // Qt's focus chain follows the order in which controls join the window,
+  // so they are made in tab order; the stacking then comes from raising
+  // them from the bottom of the layout's list up.
+  controls.resize(layout.controls.size());
+  for (std::size_t index : TabOrderOf(layout)) {
+    const ControlLayout& row = layout.controls[index];
+    const std::string_view name = row.name;
+    QWidget* control = qt::MakeControl(row, &window, [this, name] {
       qt::RunHandler([this, name] { form.HandleClick(name); });
     });
-    controls.emplace_back(name, control);
+    controls[index] = {name, control};
   }
-  std::reverse(controls.begin(), controls.end());
-
-  const std::vector<QWidget*> tabOrder = TabOrder();
-  for (std::size_t i = 1; i < tabOrder.size(); ++i)
-    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) it->second->raise();
 }
 
 QWidget& Form::Impl::Control(std::string_view name) const {
@@ -52,14 +67,8 @@ QWidget& Form::Impl::Control(std::string_view name) const {
 }
 
 std::vector<QWidget*> Form::Impl::TabOrder() const {
-  const auto& rows = form.Layout().controls;
-  std::vector<std::size_t> order(rows.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
-    return rows[a].tabIndex < rows[b].tabIndex;
-  });
   std::vector<QWidget*> widgets;
-  for (std::size_t i : order) widgets.push_back(controls[i].second);
+  for (std::size_t index : TabOrderOf(form.Layout())) widgets.push_back(controls[index].second);
   return widgets;
 }
 
