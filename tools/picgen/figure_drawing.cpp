@@ -1,7 +1,6 @@
 #include "tools/picgen/figure_drawing.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -23,7 +22,7 @@ constexpr double kTickLeftReach = 4;
 constexpr double kTickRightReach = 2;
 constexpr double kTickHalfLength = 3.5;
 // An open arrowhead: two barbs running back from the point at 45 degrees,
-// so that they pass through pixel centres and stay crisp.
+// this far back along the axis and out to either side.
 constexpr double kBarbLength = 3;
 // Value labels sit this far below their grid rows, time labels this far
 // right of their grid columns.
@@ -125,7 +124,7 @@ void DrawLabels(QPainter& painter, const FigureLayout& layout) {
 // smoothing.
 void LetterFigureNumber(QImage& image, const TextAt& number) {
   const QFont font = LetteringFont();
-  const QRect ink = QFontMetrics(font).tightBoundingRect(number.text);
+  const QRect ink = LetteringInkBounds(number.text, font);
   DrawLettering(image, number.inkTopLeft - ink.topLeft(), number.text, font);
 }
 
