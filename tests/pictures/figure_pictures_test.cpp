@@ -52,13 +52,12 @@ struct Point {
 
 using Ink = std::function<bool(Rgb)>;
 
+int Brightest(Rgb c) { return std::max({c.red, c.green, c.blue}); }
+int Spread(Rgb c) { return Brightest(c) - std::min({c.red, c.green, c.blue}); }
+
 // The near-black of the axes and tick marks, or a grey shade of it where it
 // is smoothed against the white panel.
-bool IsAxisInk(Rgb c) {
-  const int high = std::max({c.red, c.green, c.blue});
-  const int low = std::min({c.red, c.green, c.blue});
-  return high < 170 && high - low < 30;
-}
+bool IsAxisInk(Rgb c) { return Brightest(c) < 170 && Spread(c) < 30; }
 bool IsGridGreen(Rgb c) { return c.green - std::max(c.red, c.blue) > 80; }
 bool IsLineBlue(Rgb c) { return c.blue - std::max(c.red, c.green) > 100; }
 bool IsTingedBlue(Rgb c) { return c.blue - std::max(c.red, c.green) > 40; }
@@ -214,7 +213,8 @@ TEST(FigurePictures, FigureNumberIsSolidBlackInItsBox) {
     const Box& box = *framing.figureNumber;
     int smoothed = 0;
     for (int y = box.top; y <= box.bottom; ++y)
-      for (int x = box.left; x <= box.right; ++x) smoothed += figure.at(x, y) != kGrey && figure.at(x, y) != kBlack;
+      for (int x = box.left; x <= box.right; ++x)
+        smoothed += figure.at(x, y) != kGrey && figure.at(x, y) != kBlack;
     EXPECT_EQ(smoothed, 0);
 
     const Box bottomStrip{0, figure.bmp().width() - 1, framing.panel.bottom + 1, figure.bmp().height() - 1};
@@ -245,16 +245,63 @@ struct Plot {
 };
 
 const Plot kPlots[] = {
-    {"figure23_page3.bmp", {31, 139.6}, 10, 13, 27, 163, 159, {116.4, 94.0, 71.0, 48.6, 25.3},
-     {54, 78, 101, 125, 149}, 24, 145, 35, {34, 254, 34}, {0, 0, 254}, {90, 83}},
-    {"figure24_page4.bmp", {33, 123.6}, 7, 10, 29, 165, 161, {102.7, 82.7, 62.0, 41.5, 21.0},
-     {56, 80, 103, 127, 151}, 26, 129, 37, {34, 254, 34}, {0, 0, 254}, {90, 42}},
-    {"figure25.bmp", {37, 134.4}, 4, 7, 32, 187, 182, {111.0, 88.6, 65.7, 42.8, 19.4},
-     {63, 90, 116, 143, 170}, 30, 140, 41.5, {31, 255, 31}, {0, 0, 255}, {100, 65}},
+    {
+        .file = "figure23_page3.bmp",
+        .origin = {31, 139.6},
+        .verticalAxisTop = 10,
+        .verticalArrowPointY = 13,
+        .timeAxisLeft = 27,
+        .timeAxisRight = 163,
+        .timeArrowPointX = 159,
+        .rows = {116.4, 94.0, 71.0, 48.6, 25.3},
+        .columns = {54, 78, 101, 125, 149},
+        .valueLabelsRight = 24,
+        .timeLabelsTop = 145,
+        .zeroLabelCentreX = 35,
+        .gridColour = {34, 254, 34},
+        .lineColour = {0, 0, 254},
+        .lineCore = {90, 83},
+    },
+    {
+        .file = "figure24_page4.bmp",
+        .origin = {33, 123.6},
+        .verticalAxisTop = 7,
+        .verticalArrowPointY = 10,
+        .timeAxisLeft = 29,
+        .timeAxisRight = 165,
+        .timeArrowPointX = 161,
+        .rows = {102.7, 82.7, 62.0, 41.5, 21.0},
+        .columns = {56, 80, 103, 127, 151},
+        .valueLabelsRight = 26,
+        .timeLabelsTop = 129,
+        .zeroLabelCentreX = 37,
+        .gridColour = {34, 254, 34},
+        .lineColour = {0, 0, 254},
+        .lineCore = {90, 42},
+    },
+    {
+        .file = "figure25.bmp",
+        .origin = {37, 134.4},
+        .verticalAxisTop = 4,
+        .verticalArrowPointY = 7,
+        .timeAxisLeft = 32,
+        .timeAxisRight = 187,
+        .timeArrowPointX = 182,
+        .rows = {111.0, 88.6, 65.7, 42.8, 19.4},
+        .columns = {63, 90, 116, 143, 170},
+        .valueLabelsRight = 30,
+        .timeLabelsTop = 140,
+        .zeroLabelCentreX = 41.5,
+        .gridColour = {31, 255, 31},
+        .lineColour = {0, 0, 255},
+        .lineCore = {100, 65},
+    },
 };
 
 // Halfway between the two lowest grid rows, clear of ticks, labels and lines.
-int BetweenTheLowestRows(const Plot& plot) { return static_cast<int>(std::lround((plot.rows[0] + plot.rows[1]) / 2)); }
+int BetweenTheLowestRows(const Plot& plot) {
+  return static_cast<int>(std::lround((plot.rows[0] + plot.rows[1]) / 2));
+}
 
 TEST(FigurePictures, AxesGridAndLinesHaveTheirCoreColours) {
   for (const Plot& plot : kPlots) {
@@ -262,8 +309,10 @@ TEST(FigurePictures, AxesGridAndLinesHaveTheirCoreColours) {
     const Figure figure(plot.file);
     const int y = BetweenTheLowestRows(plot);
     EXPECT_EQ(figure.at(static_cast<int>(plot.origin.x), y), (Rgb{34, 34, 34}));
-    for (const int column : plot.columns) EXPECT_EQ(figure.at(column, y), plot.gridColour) << "column " << column;
-    EXPECT_EQ(figure.at(static_cast<int>(plot.lineCore.x), static_cast<int>(plot.lineCore.y)), plot.lineColour);
+    for (const int column : plot.columns)
+      EXPECT_EQ(figure.at(column, y), plot.gridColour) << "column " << column;
+    EXPECT_EQ(figure.at(static_cast<int>(plot.lineCore.x), static_cast<int>(plot.lineCore.y)),
+              plot.lineColour);
   }
 }
 
@@ -282,7 +331,8 @@ TEST(FigurePictures, AxesEndInOpenArrowheads) {
                             {axisX + 2, plot.verticalArrowPointY + 2},
                             {plot.timeArrowPointX - 2, axisY - 2},
                             {plot.timeArrowPointX - 2, axisY + 2}};
-    for (const Point& point : onAxes) EXPECT_TRUE(InkWithinAPixel(figure, point, IsAxisInk)) << Describe(point);
+    for (const Point& point : onAxes)
+      EXPECT_TRUE(InkWithinAPixel(figure, point, IsAxisInk)) << Describe(point);
     const Point pastTheArrows[] = {{axisX, plot.verticalAxisTop - 3}, {plot.timeAxisRight + 3, axisY}};
     for (const Point& point : pastTheArrows)
       EXPECT_FALSE(InkWithinAPixel(figure, point, IsAxisInk)) << Describe(point);
@@ -314,7 +364,7 @@ TEST(FigurePictures, TicksAndGridMarkEveryLabelledValue) {
 // below their rows; time labels hang under the axis, centred about a pixel
 // right of their columns.
 TEST(FigurePictures, TickLabelsLineUpAlongTheAxes) {
-  const auto digitInk = [](Rgb c) { return std::max({c.red, c.green, c.blue}) < 128; };
+  const auto digitInk = [](Rgb c) { return Brightest(c) < 128; };
   for (const Plot& plot : kPlots) {
     SCOPED_TRACE(plot.file);
     const Figure figure(plot.file);
@@ -329,7 +379,8 @@ TEST(FigurePictures, TickLabelsLineUpAlongTheAxes) {
     for (const int column : plot.columns) centres.push_back(column + 1);
     for (const double centreX : centres) {
       const int x = static_cast<int>(std::lround(centreX));
-      const auto ink = InkBox(figure, {x - 6, x + 6, plot.timeLabelsTop - 1, plot.timeLabelsTop + 12}, digitInk);
+      const auto ink =
+          InkBox(figure, {x - 6, x + 6, plot.timeLabelsTop - 1, plot.timeLabelsTop + 12}, digitInk);
       ASSERT_TRUE(ink.has_value()) << "time at " << centreX;
       EXPECT_NEAR(ink->top, plot.timeLabelsTop, 1) << "time at " << centreX;
       EXPECT_NEAR((ink->left + ink->right) / 2.0, centreX, 1) << "time at " << centreX;
@@ -388,7 +439,8 @@ TEST(FigurePictures, AnswersCanBeReadOffTheGrid) {
   };
   for (const Crossing& crossing : crossings) {
     const Figure figure(crossing.file);
-    EXPECT_TRUE(InkWithinAPixel(figure, crossing.point, IsLineBlue)) << crossing.file << ": " << crossing.what;
+    EXPECT_TRUE(InkWithinAPixel(figure, crossing.point, IsLineBlue))
+        << crossing.file << ": " << crossing.what;
   }
 }
 
@@ -401,16 +453,15 @@ TEST(FigurePictures, AxisNamesAndLineLabelsStandInTheirBoxes) {
     Box box;
   };
   const Label labels[] = {
-      {"figure23_page3.bmp", "s,м", {8, 26, 10, 19}},   {"figure23_page3.bmp", "t,с", {162, 175, 145, 156}},
-      {"figure24_page4.bmp", "x,м", {8, 28, 7, 15}},    {"figure24_page4.bmp", "t,с", {164, 177, 129, 138}},
-      {"figure24_page4.bmp", "2", {159, 164, 15, 25}},  {"figure24_page4.bmp", "1", {159, 162, 37, 47}},
+      {"figure23_page3.bmp", "s,м", {8, 26, 10, 19}},    {"figure23_page3.bmp", "t,с", {162, 175, 145, 156}},
+      {"figure24_page4.bmp", "x,м", {8, 28, 7, 15}},     {"figure24_page4.bmp", "t,с", {164, 177, 129, 138}},
+      {"figure24_page4.bmp", "2", {159, 164, 15, 25}},   {"figure24_page4.bmp", "1", {159, 162, 37, 47}},
       {"figure24_page4.bmp", "3", {159, 164, 106, 116}}, {"figure25.bmp", "x,м", {9, 32, 4, 13}},
-      {"figure25.bmp", "t,с", {184, 200, 140, 151}},    {"figure25.bmp", "2", {185, 192, 38, 49}},
+      {"figure25.bmp", "t,с", {184, 200, 140, 151}},     {"figure25.bmp", "2", {185, 192, 38, 49}},
       {"figure25.bmp", "1", {188, 192, 59, 70}},
   };
-  const auto lettering = [](Rgb c) {
-    return std::max({c.red, c.green, c.blue}) < 200 && std::max({c.red, c.green, c.blue}) - std::min({c.red, c.green, c.blue}) < 40;
-  };
+  // Smoothed black lettering, down to its faintest grey edges.
+  const auto lettering = [](Rgb c) { return Brightest(c) < 200 && Spread(c) < 40; };
   for (const Label& label : labels) {
     SCOPED_TRACE(std::string(label.file) + ": " + label.what);
     const Figure figure(label.file);

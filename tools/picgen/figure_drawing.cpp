@@ -67,7 +67,8 @@ void DrawAxes(QPainter& painter, const FigureLayout& layout) {
   DrawOpenArrowhead(painter, QPointF(layout.timeArrowPointX, axisY), QPointF(-1, 0));
 
   for (const GridLine& row : layout.rows)
-    painter.drawLine(QPointF(axisX - kTickLeftReach, row.position), QPointF(axisX + kTickRightReach, row.position));
+    painter.drawLine(QPointF(axisX - kTickLeftReach, row.position),
+                     QPointF(axisX + kTickRightReach, row.position));
   for (const GridLine& column : layout.columns)
     painter.drawLine(QPointF(column.position, axisY - kTickHalfLength),
                      QPointF(column.position, axisY + kTickHalfLength));

@@ -67,8 +67,8 @@ struct FigureLayout {
   // grid fills the rectangle from the axes to the last row and column.
   std::vector<GridLine> rows;
   std::vector<GridLine> columns;
-  int rowLabelsRight = 0;    // last ink column of the value labels
-  int columnLabelsTop = 0;   // first ink row of the time labels
+  int rowLabelsRight = 0;       // last ink column of the value labels
+  int columnLabelsTop = 0;      // first ink row of the time labels
   double zeroLabelCentreX = 0;  // the origin's only label, the time 0
 
   TextAt verticalAxisName;
