@@ -3,7 +3,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <algorithm>
-#include <memory>
 
 #include "forms/form.h"
 #include "forms/program.h"
@@ -25,18 +24,6 @@ void SetLook(QApplication& app) {
   app.setPalette(palette);
   app.setQuitOnLastWindowClosed(false);
 }
-
-// The application object of a Program started without a command line; it
-// outlives the Program so that tests can start one Program after another.
-QApplication& SharedTestApplication() {
-  static int argc = 1;
-  static char name[] = "quiz";
-  static char* argv[] = {name, nullptr};
-  static const auto app = std::make_unique<QApplication>(argc, argv);
-  return *app;
-}
-
-std::unique_ptr<QApplication> g_ownedApplication;
 
 }  // namespace
 
@@ -67,20 +54,17 @@ void WindowClosedByLearner(const QWidget& window) {
 
 }  // namespace qt
 
-Program::Program(int& argc, char** argv) {
-  g_ownedApplication = std::make_unique<QApplication>(argc, argv);
-  SetLook(*g_ownedApplication);
-  qt::Runtime().ended = false;
-}
+struct Program::Impl {
+  Impl(int& argc, char** argv) : application(argc, argv) { SetLook(application); }
+  QApplication application;
+};
 
-Program::Program() {
-  SetLook(SharedTestApplication());
-  qt::Runtime().ended = false;
-}
+Program::Program(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
 
-Program::~Program() { g_ownedApplication.reset(); }
+Program::~Program() = default;
 
 void Program::Start(Form& startup) {
+  qt::Runtime().ended = false;
   qt::RunHandler([&startup] { startup.Show(); });
 }
 

@@ -1,11 +1,10 @@
 // The picture tests draw with QPainter and its fonts, which need a GUI
-// application object; it runs on the offscreen platform unless told otherwise.
+// application object.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -15,6 +15,9 @@
 
 namespace quiz_tests {
 
+// The process's runtime, made in the tests' main.
+extern forms::Program* g_program;
+
 // The right option of each page, 1 to 3, as the questions' answers give it.
 inline constexpr int kRightOption[10] = {2, 1, 1, 3, 2, 3, 2, 1, 3, 3};
 
@@ -23,6 +26,7 @@ inline std::string OptionName(int option) { return "Option" + std::to_string(opt
 class QuizRun : public ::testing::Test {
  protected:
   void SetUp() override { program.Start(Window(1)); }
+  void TearDown() override { forms::EndProgram(); }
 
   forms::Form& Window(int number) {
     return registry.SharedInstance(static_cast<quiz::FormId>(number));
@@ -54,7 +58,7 @@ class QuizRun : public ::testing::Test {
     return visible;
   }
 
-  forms::Program program;
+  forms::Program& program = *g_program;
   quiz::PageRegistry registry;
 };
 

@@ -9,6 +9,10 @@ struct GradeCase {
   int misses;
   int missesOnPage10;  // the rest fall on page 1
   const char* shown;
+
+  friend std::ostream& operator<<(std::ostream& out, const GradeCase& c) {
+    return out << c.misses << " misses, " << c.missesOnPage10 << " on page 10";
+  }
 };
 
 class Grade : public QuizRun, public ::testing::WithParamInterface<GradeCase> {};
