@@ -10,8 +10,8 @@ namespace assets {
 using Bytes = std::span<const unsigned char>;
 
 // The question pictures of pages 1 to 10.
-extern const Bytes question01, question02, question03, question04, question05,
-    question06, question07, question08, question09, question10;
+extern const Bytes question01, question02, question03, question04, question05, question06, question07,
+    question08, question09, question10;
 
 // The figures: figure 23 framed for pages 2 and 3, figure 24 for pages 4
 // and 5, figure 25 for pages 6 and 7 alike.

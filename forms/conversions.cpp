@@ -14,7 +14,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Rounds halves to even, as the runtime does for every conversion to a whole
 // number, and raises overflow when the result does not fit in [low, high].
 double WholeInRange(double value, double low, double high) {
-  const double whole = std::nearbyint(value);  // default mode: halves to even
+  const double whole = std::nearbyint(value);             // default mode: halves to even
   if (!(whole >= low && whole <= high)) RaiseOverflow();  // also catches NaN
   return whole;
 }

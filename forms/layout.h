@@ -60,8 +60,6 @@ struct FormLayout {
 };
 
 // Twips to whole pixels at 96 dpi, rounding to the nearest pixel.
-constexpr int TwipsToPixels(int twips) {
-  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
+constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 }  // namespace forms

@@ -23,12 +23,12 @@ struct PixelRect {
 };
 
 std::string WindowCaption(Form& form);
-PixelRect ClientArea(Form& form);  // on the screen
-PixelRect Screen();                // the screen's available area
+PixelRect ClientArea(Form& form);                                 // on the screen
+PixelRect Screen();                                               // the screen's available area
 PixelRect ControlGeometry(Form& form, std::string_view control);  // in the client area
-std::vector<std::string> StackingOrder(Form& form);  // top first
-std::vector<std::string> TabOrder(Form& form);       // every control, by tab position
-std::string FocusedControl(Form& form);              // empty when none
+std::vector<std::string> StackingOrder(Form& form);               // top first
+std::vector<std::string> TabOrder(Form& form);                    // every control, by tab position
+std::string FocusedControl(Form& form);                           // empty when none
 
 struct TextLook {
   std::string fontFamily;  // the face actually used

@@ -14,8 +14,7 @@ void RaiseOverflow() { throw RuntimeError(6, "переполнение"); }
 void RaiseDivisionByZero() { throw RuntimeError(11, "деление на ноль"); }
 
 void RaiseControlNotFound(std::string_view formName, std::string_view controlName) {
-  throw RuntimeError(730, "в окне " + std::string(formName) + " нет элемента " +
-                              std::string(controlName));
+  throw RuntimeError(730, "в окне " + std::string(formName) + " нет элемента " + std::string(controlName));
 }
 
 }  // namespace forms

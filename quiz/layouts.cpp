@@ -45,6 +45,8 @@ struct QuestionPageRow {
 
 constexpr TextColour kBlack = TextColour::Black;
 
+// One row per page reads best as a table.
+// clang-format off
 constexpr std::array<QuestionPageRow, 10> kQuestionPages{{
     {"Form1", "1", 9285, 2175, {120, 120, 9015, 1455}, std::nullopt,
      800, {1200, 2640, 4080}, {4200, 1680}, {3360, 1560}, kBlack,
@@ -77,6 +79,7 @@ constexpr std::array<QuestionPageRow, 10> kQuestionPages{{
      960, {1080, 3240, 5400}, {2505, 3480}, {1785, 3480}, kBlack,
      &assets::question10, nullptr},
 }};
+// clang-format on
 
 std::span<const unsigned char> BytesOf(const assets::Bytes* picture) {
   return picture != nullptr ? *picture : std::span<const unsigned char>();
@@ -146,9 +149,11 @@ constexpr std::array<ControlLayout, 3> kResultControls{{
      .tabIndex = 1},
 }};
 
-constexpr forms::FormLayout kResultLayout{
-    .name = "Form11", .caption = "Результат", .clientWidth = 7875, .clientHeight = 3570,
-    .controls = kResultControls};
+constexpr forms::FormLayout kResultLayout{.name = "Form11",
+                                          .caption = "Результат",
+                                          .clientWidth = 7875,
+                                          .clientHeight = 3570,
+                                          .controls = kResultControls};
 
 }  // namespace
 

@@ -14,8 +14,7 @@ std::string MarkOf(PageRegistry& registry, int page) {
 
 }  // namespace
 
-ResultPage::ResultPage(PageRegistry& registry)
-    : forms::Form(ResultPageLayout()), registry_(registry) {}
+ResultPage::ResultPage(PageRegistry& registry) : forms::Form(ResultPageLayout()), registry_(registry) {}
 
 void ResultPage::HandleLoad() {
   for (int page = 1; page <= 9; ++page)

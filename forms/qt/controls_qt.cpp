@@ -23,14 +23,12 @@ QFont MakeFont(const Font& font) {
 
 QImage DecodePicture(const ControlLayout& layout) {
   if (layout.picture.empty()) return {};
-  QImage image = QImage::fromData(layout.picture.data(),
-                                  static_cast<int>(layout.picture.size()), "BMP");
+  QImage image = QImage::fromData(layout.picture.data(), static_cast<int>(layout.picture.size()), "BMP");
   if (image.isNull()) throw RuntimeError(481, "неверный рисунок в " + std::string(layout.name));
   return image;
 }
 
-QWidget* MakeWidget(const ControlLayout& layout, QWidget* window,
-                    const std::function<void()>& onClick) {
+QWidget* MakeWidget(const ControlLayout& layout, QWidget* window, const std::function<void()>& onClick) {
   switch (layout.kind) {
     case ControlKind::CommandButton: {
       auto* button = new QPushButton(ToQString(layout.caption), window);
@@ -85,8 +83,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(inside.topLeft(), picture_);
 }
 
-QWidget* MakeControl(const ControlLayout& layout, QWidget* window,
-                     const std::function<void()>& onClick) {
+QWidget* MakeControl(const ControlLayout& layout, QWidget* window, const std::function<void()>& onClick) {
   QWidget* control = MakeWidget(layout, window, onClick);
   control->setObjectName(ToQString(layout.name));
   if (layout.font != nullptr) control->setFont(MakeFont(*layout.font));

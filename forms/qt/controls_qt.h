@@ -43,7 +43,6 @@ class PictureBoxWidget final : public QFrame {
 
 // Makes the control that a layout row describes, as a child of the window.
 // onClick runs when a command button is clicked.
-QWidget* MakeControl(const ControlLayout& layout, QWidget* window,
-                     const std::function<void()>& onClick);
+QWidget* MakeControl(const ControlLayout& layout, QWidget* window, const std::function<void()>& onClick);
 
 }  // namespace forms::qt

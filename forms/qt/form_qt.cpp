@@ -11,8 +11,7 @@ namespace forms {
 namespace qt {
 
 FormWindow::FormWindow(const FormLayout& layout) {
-  setWindowTitle(QString::fromUtf8(layout.caption.data(),
-                                   static_cast<qsizetype>(layout.caption.size())));
+  setWindowTitle(QString::fromUtf8(layout.caption.data(), static_cast<qsizetype>(layout.caption.size())));
   resize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
   // Ending the program is the runtime's decision (WindowClosedByLearner),
   // not Qt's.
@@ -52,9 +51,8 @@ Form::Impl::Impl(Form& owner, const FormLayout& layout) : form(owner), window(la
   for (std::size_t index : TabOrderOf(layout)) {
     const ControlLayout& row = layout.controls[index];
     const std::string_view name = row.name;
-    QWidget* control = qt::MakeControl(row, &window, [this, name] {
-      qt::RunHandler([this, name] { form.HandleClick(name); });
-    });
+    QWidget* control = qt::MakeControl(
+        row, &window, [this, name] { qt::RunHandler([this, name] { form.HandleClick(name); }); });
     controls[index] = {name, control};
   }
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) it->second->raise();

@@ -20,8 +20,6 @@ void CloseFromTitleBar(Form& form) { PlatformWindow(form).window.close(); }
 
 void MoveWindow(Form& form, int x, int y) { PlatformWindow(form).window.move(x, y); }
 
-void ResizeWindow(Form& form, int width, int height) {
-  PlatformWindow(form).window.resize(width, height);
-}
+void ResizeWindow(Form& form, int width, int height) { PlatformWindow(form).window.resize(width, height); }
 
 }  // namespace forms::learner

@@ -18,9 +18,7 @@ std::string NameOf(const QWidget* widget) {
 
 }  // namespace
 
-std::string WindowCaption(Form& form) {
-  return PlatformWindow(form).window.windowTitle().toStdString();
-}
+std::string WindowCaption(Form& form) { return PlatformWindow(form).window.windowTitle().toStdString(); }
 
 PixelRect ClientArea(Form& form) { return ToPixelRect(PlatformWindow(form).window.geometry()); }
 
@@ -69,8 +67,8 @@ int BorderWidth(Form& form, std::string_view control) {
 }
 
 Image Snapshot(Form& form, std::string_view control) {
-  const QImage grabbed = PlatformWindow(form).Control(control).grab().toImage().convertToFormat(
-      QImage::Format_RGB32);
+  const QImage grabbed =
+      PlatformWindow(form).Control(control).grab().toImage().convertToFormat(QImage::Format_RGB32);
   Image image{grabbed.width(), grabbed.height(), {}};
   image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
   for (int y = 0; y < grabbed.height(); ++y)

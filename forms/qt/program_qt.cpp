@@ -38,17 +38,15 @@ void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const RuntimeError& error) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(),
-                          QString::fromStdString(error.message()));
+    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromStdString(error.message()));
     EndProgram();
   }
 }
 
 void WindowClosedByLearner(const QWidget& window) {
   const auto& windows = Runtime().windows;
-  const bool anotherVisible = std::any_of(windows.begin(), windows.end(), [&window](QWidget* w) {
-    return w != &window && w->isVisible();
-  });
+  const bool anotherVisible = std::any_of(windows.begin(), windows.end(),
+                                          [&window](QWidget* w) { return w != &window && w->isVisible(); });
   if (!anotherVisible) EndProgram();
 }
 

@@ -11,18 +11,21 @@ namespace {
 
 TEST(DecimalTextWithSign, BlankForZeroAndMoreMinusBelow) {
   const std::pair<std::int32_t, const char*> cases[] = {
-      {0, " 0"}, {5, " 5"}, {32767, " 32767"}, {-1, "-1"}, {-81912, "-81912"},
-      {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+      {0, " 0"},  {5, " 5"},          {32767, " 32767"},
+      {-1, "-1"}, {-81912, "-81912"}, {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(forms::DecimalTextWithSign(value), text);
 }
 
 TEST(NumberAtStart, ReadsTheLeadingNumber) {
   const std::pair<const char*, double> cases[] = {
-      {" 3", 3},       {"12", 12},    {"   32767", 32767}, {"\t7", 7},    {"-1", -1},
-      {"+4", 4},       {" 2.5", 2.5}, {".5", 0.5},         {"1e3", 1000}, {"2e", 2},
-      {"5?", 5},       {"3 4", 3},    {"", 0},             {"   ", 0},    {"?", 0},
-      {"???", 0},      {"-", 0},      {".", 0},            {"x1", 0},     {"-.", 0},
+      {" 3", 3},     {"12", 12},  {"   32767", 32767},
+      {"\t7", 7},    {"-1", -1},  {"+4", 4},
+      {" 2.5", 2.5}, {".5", 0.5}, {"1e3", 1000},
+      {"2e", 2},     {"5?", 5},   {"3 4", 3},
+      {"", 0},       {"   ", 0},  {"?", 0},
+      {"???", 0},    {"-", 0},    {".", 0},
+      {"x1", 0},     {"-.", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(forms::NumberAtStart(text), value) << '"' << text << '"';
 }
@@ -45,7 +48,7 @@ TEST(ToInt16OrOverflow, ConvertsInRangeAndRaisesOverflowOutside) {
 
 TEST(QuotientTowardZero, TruncatesTowardZero) {
   const std::tuple<double, double, std::int32_t> cases[] = {
-      {20, 4, 5},  {19, 4, 4},  {-1, 4, 0}, {-3, 4, 0},
+      {20, 4, 5},  {19, 4, 4},  {-1, 4, 0},  {-3, 4, 0},
       {-4, 4, -1}, {-7, 4, -1}, {-8, 4, -2}, {20 - 327670.0, 4, -81912},
   };
   for (const auto& [dividend, divisor, quotient] : cases)

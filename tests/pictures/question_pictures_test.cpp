@@ -56,6 +56,8 @@ struct PageGeometry {
 };
 
 const std::vector<PageGeometry>& Pages() {
+  // One row per page reads best as a table.
+  // clang-format off
   static const std::vector<PageGeometry> pages{
       {1, 550, 71, 14, 15, {{10, 20, 408}, {29, 39, 539}},
        AnswersRowGeometry{47, 57, {{{93, 121}, {189, 224}, {283, 318}}}}, {72, 168, 264}, 45},
@@ -78,6 +80,7 @@ const std::vector<PageGeometry>& Pages() {
       {10, 425, 82, 1, 4, {{4, 14, 345}, {22, 32, 299}, {41, 51, 356}},
        AnswersRowGeometry{59, 69, {{{85, 131}, {227, 273}, {369, 415}}}}, {64, 208, 352}, 56},
   };
+  // clang-format on
   return pages;
 }
 
@@ -88,8 +91,7 @@ std::string FileName(int page) {
 // One committed picture, its bytes kept alive beside the reader that views them.
 class Picture {
  public:
-  explicit Picture(int page)
-      : bytes_(testing_pictures::CommittedPicture(FileName(page))), bmp_(bytes_) {}
+  explicit Picture(int page) : bytes_(testing_pictures::CommittedPicture(FileName(page))), bmp_(bytes_) {}
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
@@ -331,9 +333,9 @@ TEST(Page8Graphs, FollowOneConstructionFromTheirOrigins) {
 TEST(Page8Graphs, PanelFillsEverythingBelowTheQuestionButTheEdges) {
   const Picture picture(8);
   const std::vector<KeyPixel> corners{
-      {1, 55, kPanel, "top left"},       {498, 55, kPanel, "top right"},
-      {1, 223, kPanel, "bottom left"},   {498, 223, kPanel, "bottom right"},
-      {0, 55, kBackground, "column 0"},  {499, 55, kBackground, "column 499"},
+      {1, 55, kPanel, "top left"},           {498, 55, kPanel, "top right"},
+      {1, 223, kPanel, "bottom left"},       {498, 223, kPanel, "bottom right"},
+      {0, 55, kBackground, "column 0"},      {499, 55, kBackground, "column 499"},
       {506, 223, kBackground, "right edge"}, {1, 54, kBackground, "row 54"},
   };
   for (const KeyPixel& pixel : corners)
@@ -343,12 +345,12 @@ TEST(Page8Graphs, PanelFillsEverythingBelowTheQuestionButTheEdges) {
 TEST(Page8Graphs, LinesRunFromFourMetresAndStopAboveTheTimeAxis) {
   const Picture picture(8);
   const std::vector<KeyPixel> ends{
-      {56, 97, kGraphLine, "А starts at 4 m"},        {131, 171, kGraphLine, "А ends above 4 s"},
-      {132, 172, kInk, "А's end on the time axis"},   {214, 96, kGraphLine, "Б starts at 4 m"},
-      {214, 97, kGraphLine, "Б starts at 4 m"},       {309, 96, kGraphLine, "Б ends at 5 s"},
-      {309, 97, kGraphLine, "Б ends at 5 s"},         {310, 97, kPanel, "beyond Б's end"},
-      {213, 95, kPanel, "Б is 2 px thick"},           {250, 98, kPanel, "Б is 2 px thick"},
-      {372, 97, kGraphLine, "В starts at 4 m"},       {410, 171, kGraphLine, "В ends above 2 s"},
+      {56, 97, kGraphLine, "А starts at 4 m"},      {131, 171, kGraphLine, "А ends above 4 s"},
+      {132, 172, kInk, "А's end on the time axis"}, {214, 96, kGraphLine, "Б starts at 4 m"},
+      {214, 97, kGraphLine, "Б starts at 4 m"},     {309, 96, kGraphLine, "Б ends at 5 s"},
+      {309, 97, kGraphLine, "Б ends at 5 s"},       {310, 97, kPanel, "beyond Б's end"},
+      {213, 95, kPanel, "Б is 2 px thick"},         {250, 98, kPanel, "Б is 2 px thick"},
+      {372, 97, kGraphLine, "В starts at 4 m"},     {410, 171, kGraphLine, "В ends above 2 s"},
       {410, 172, kInk, "В's end on the time axis"},
   };
   for (const KeyPixel& pixel : ends)
@@ -402,7 +404,8 @@ TEST(Page8Graphs, OptionSquaresStandUnderTheirGraphsLetters) {
   for (std::size_t option = 0; option < 3; ++option) {
     const GraphGeometry& graph = kGraphs[option];
     SCOPED_TRACE(std::string("graph ") + graph.name);
-    const QRect letter = picture.InkBox(QRect(QPoint(graph.originX - 50, 58), QPoint(graph.originX - 30, 74)));
+    const QRect letter =
+        picture.InkBox(QRect(QPoint(graph.originX - 50, 58), QPoint(graph.originX - 30, 74)));
     const QRect square(page.squareLefts[option], page.squareTop, kOptionSquareSize, kOptionSquareSize);
     EXPECT_GT(square.top(), letter.bottom());
     EXPECT_LE(square.left(), letter.right());

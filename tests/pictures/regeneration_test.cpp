@@ -1,9 +1,9 @@
 // The committed bitmaps must be exactly what the generator draws today.
 #include <gtest/gtest.h>
 
+#include "tests/pictures/committed_pictures.h"
 #include "tools/picgen/bmp_writer.h"
 #include "tools/picgen/picture_set.h"
-#include "tests/pictures/committed_pictures.h"
 
 TEST(Regeneration, CommittedBitmapsEqualTheGeneratorsOutput) {
   const auto pictures = picgen::DrawAllPictures();

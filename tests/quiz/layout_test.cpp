@@ -99,7 +99,7 @@ struct LookCase {
 TEST_F(Layout, FontsAndColours) {
   AnswerRightThrough(10);
   const LookCase cases[] = {
-      {1, "Command1", 19, false}, {1, "Label2", 27, true},   {4, "Label2", 27, true},
+      {1, "Command1", 19, false},  {1, "Label2", 27, true},   {4, "Label2", 27, true},
       {11, "Command1", 19, false}, {11, "Label1", 19, false}, {11, "Label2", 27, true},
   };
   for (const LookCase& c : cases) {
@@ -119,8 +119,8 @@ TEST_F(Layout, FontsAndColours) {
 
 // The picture boxes show their bitmap 1:1 from the top-left of their
 // inside, cut at the inside's edges, with background beyond the bitmap.
-void ExpectBoxShows(forms::Form& window, const char* box, assets::Bytes bytes, int border,
-                    int shownColumns, int shownRows) {
+void ExpectBoxShows(forms::Form& window, const char* box, assets::Bytes bytes, int border, int shownColumns,
+                    int shownRows) {
   SCOPED_TRACE(std::string(window.Layout().name) + "." + box);
   const testing_pictures::Bmp24 bitmap(bytes);
   const forms::probe::Image shown = forms::probe::Snapshot(window, box);
@@ -141,10 +141,10 @@ void ExpectBoxShows(forms::Form& window, const char* box, assets::Bytes bytes, i
 }
 
 TEST_F(Layout, QuestionPicturesShowWhole) {
-  const assets::Bytes* pictures[10] = {
-      &assets::question01, &assets::question02, &assets::question03, &assets::question04,
-      &assets::question05, &assets::question06, &assets::question07, &assets::question08,
-      &assets::question09, &assets::question10};
+  const assets::Bytes* pictures[10] = {&assets::question01, &assets::question02, &assets::question03,
+                                       &assets::question04, &assets::question05, &assets::question06,
+                                       &assets::question07, &assets::question08, &assets::question09,
+                                       &assets::question10};
   for (int page = 1; page <= 10; ++page) {
     const testing_pictures::Bmp24 bitmap(*pictures[page - 1]);
     ExpectBoxShows(Window(page), "Picture1", *pictures[page - 1], 0, bitmap.width(), bitmap.height());

@@ -28,9 +28,7 @@ class QuizRun : public ::testing::Test {
   void SetUp() override { program.Start(Window(1)); }
   void TearDown() override { forms::EndProgram(); }
 
-  forms::Form& Window(int number) {
-    return registry.SharedInstance(static_cast<quiz::FormId>(number));
-  }
+  forms::Form& Window(int number) { return registry.SharedInstance(static_cast<quiz::FormId>(number)); }
   quiz::QuestionPage& Page(int page) { return static_cast<quiz::QuestionPage&>(Window(page)); }
   quiz::ResultPage& Result() { return static_cast<quiz::ResultPage&>(Window(11)); }
   std::string Mark(int number) { return Window(number).LabelNamed("Label2").Caption(); }

@@ -88,8 +88,7 @@ FigureLayout Figure25() {
       .zeroLabelCentreX = 41.5,
       .verticalAxisName = {"x,м", {9, 4}},
       .timeAxisName = {"t,с", {184, 140}},
-      .lines = {{{37, 64.7}, {186, 64.7}, {"1", {188, 59}}},
-                {{37, 134}, {191, 53.5}, {"2", {185, 38}}}},
+      .lines = {{{37, 64.7}, {186, 64.7}, {"1", {188, 59}}}, {{37, 134}, {191, 53.5}, {"2", {185, 38}}}},
       .figureNumber = {},
       .fonts = {.tickLabels = 14, .axisNames = 17, .lineLabels = 17},
   };

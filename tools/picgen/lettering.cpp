@@ -15,8 +15,7 @@ QFont LetteringFont(int emPixels, bool bold) {
   return font;
 }
 
-void DrawLettering(QImage& image, QPoint baselineStart, const QString& text,
-                   const QFont& font, QColor ink) {
+void DrawLettering(QImage& image, QPoint baselineStart, const QString& text, const QFont& font, QColor ink) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);

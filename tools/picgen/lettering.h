@@ -17,8 +17,8 @@ namespace picgen {
 QFont LetteringFont(int emPixels = 16, bool bold = false);
 
 // Draws text with its baseline starting at the given point.
-void DrawLettering(QImage& image, QPoint baselineStart, const QString& text,
-                   const QFont& font, QColor ink = Qt::black);
+void DrawLettering(QImage& image, QPoint baselineStart, const QString& text, const QFont& font,
+                   QColor ink = Qt::black);
 
 // The pixels that DrawLettering blackens for the text when its baseline starts
 // at (0, 0): the smallest rectangle round the ink, so that callers can place

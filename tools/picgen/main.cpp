@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> bytes = picgen::EncodeBmp24(picture.image);
     QFile file(outputDir.filePath(picture.fileName));
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
       std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file.fileName()));
       return 1;
     }

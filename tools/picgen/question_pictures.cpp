@@ -33,8 +33,8 @@ enum class InkEdge { First, Last };
 // capitals and digits stand on baselineRow. Placing by the measured ink,
 // not by the font's metrics, puts every line exactly where the option
 // buttons expect it.
-void PlaceText(QImage& image, const QString& text, const QFont& font, int inkColumn,
-               int baselineRow, InkEdge edge = InkEdge::First) {
+void PlaceText(QImage& image, const QString& text, const QFont& font, int inkColumn, int baselineRow,
+               InkEdge edge = InkEdge::First) {
   const QRect ink = LetteringInkBounds(text, font);
   const int penX = inkColumn - (edge == InkEdge::First ? ink.left() : ink.right());
   DrawLettering(image, QPoint(penX, baselineRow + kPenBelowBaselineRow), text, font, kInk);
@@ -125,7 +125,8 @@ constexpr std::array<Graph, 3> kGraphs{{
 }};
 
 QPoint PixelOf(const Graph& graph, GraphPoint point) {
-  return {graph.originX + point.seconds * kPixelsPerSecond, kMetreRows[static_cast<std::size_t>(point.metres)]};
+  return {graph.originX + point.seconds * kPixelsPerSecond,
+          kMetreRows[static_cast<std::size_t>(point.metres)]};
 }
 
 // A graph line 2 px thick: one pixel per step along its longer extent,
@@ -175,8 +176,8 @@ void DrawGraph(QImage& image, const Graph& graph) {
               InkEdge::Last);
   }
   for (int second = 0; second <= kSecondsShown; ++second) {
-    const int firstInk = second == 0 ? o + kZeroDigitOffset
-                                     : o + second * kPixelsPerSecond + kSecondDigitOffset;
+    const int firstInk =
+        second == 0 ? o + kZeroDigitOffset : o + second * kPixelsPerSecond + kSecondDigitOffset;
     PlaceText(image, QString::number(second), digitFont, firstInk, kSecondDigitsBaselineRow);
   }
 
@@ -295,8 +296,8 @@ std::vector<Picture> DrawQuestionPictures() {
   std::vector<Picture> pictures;
   int number = 1;
   for (const QuestionPage& page : QuestionPages())
-    pictures.push_back({QStringLiteral("question%1.bmp").arg(number++, 2, 10, QLatin1Char('0')),
-                        DrawQuestionPage(page)});
+    pictures.push_back(
+        {QStringLiteral("question%1.bmp").arg(number++, 2, 10, QLatin1Char('0')), DrawQuestionPage(page)});
   return pictures;
 }
 
