@@ -3,6 +3,7 @@
 // Each one delivers the platform's own input to the real control, so that a
 // test acting through them exercises exactly what a learner's mouse does.
 
+#include <string>
 #include <string_view>
 
 namespace forms {
@@ -17,6 +18,9 @@ void PickOption(Form& form, std::string_view optionName);
 void ClickCommand(Form& form, std::string_view commandName);
 // The close button of the window's title bar.
 void CloseFromTitleBar(Form& form);
+// Arranges for the learner to read the next message box the runtime shows
+// into *text and press its OK button.
+void AcknowledgeNextMessage(std::string* text);
 // Drags the window's title bar so that its client area starts at (x, y).
 void MoveWindow(Form& form, int x, int y);
 // Drags the window's border to give its client area this size in pixels.

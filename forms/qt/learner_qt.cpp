@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "forms/learner.h"
 #include "forms/qt/form_impl.h"
@@ -17,6 +21,16 @@ void ClickCommand(Form& form, std::string_view commandName) {
 }
 
 void CloseFromTitleBar(Form& form) { PlatformWindow(form).window.close(); }
+
+void AcknowledgeNextMessage(std::string* text) {
+  // The message box runs its own event loop; the learner acts once it is up.
+  QTimer::singleShot(0, [text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    *text = box->text().toStdString();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+}
 
 void MoveWindow(Form& form, int x, int y) { PlatformWindow(form).window.move(x, y); }
 

@@ -61,12 +61,4 @@ TEST(QuotientTowardZero, RaisesOnZeroDivisorAndOverflow) {
   EXPECT_THROW(forms::QuotientTowardZero(1e12, 4), forms::RuntimeError);
 }
 
-TEST(RuntimeError, MessageNamesTheError) {
-  try {
-    forms::RaiseOverflow();
-  } catch (const forms::RuntimeError& error) {
-    EXPECT_EQ(error.message(), "Ошибка выполнения 6: переполнение");
-  }
-}
-
 }  // namespace

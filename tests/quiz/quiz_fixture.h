@@ -12,11 +12,9 @@
 #include "quiz/page_registry.h"
 #include "quiz/question_page.h"
 #include "quiz/result_page.h"
+#include "tests/support/runtime.h"
 
 namespace quiz_tests {
-
-// The process's runtime, made in the tests' main.
-extern forms::Program* g_program;
 
 // The right option of each page, 1 to 3, as the questions' answers give it.
 inline constexpr int kRightOption[10] = {2, 1, 1, 3, 2, 3, 2, 1, 3, 3};
@@ -56,7 +54,7 @@ class QuizRun : public ::testing::Test {
     return visible;
   }
 
-  forms::Program& program = *g_program;
+  forms::Program& program = test_support::TheProgram();
   quiz::PageRegistry registry;
 };
 
