@@ -7,11 +7,12 @@
 #include "forms/runtime_error.h"
 
 namespace forms::qt {
-namespace {
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+namespace {
 
 // Points to pixels at 96 dpi: 14.25 pt is 19 px, 20.25 pt is 27 px.
 QFont MakeFont(const Font& font) {

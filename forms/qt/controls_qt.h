@@ -13,13 +13,14 @@
 
 namespace forms::qt {
 
+// The forms layer's texts are UTF-8.
+QString ToQString(std::string_view text);
+
 class LabelWidget final : public QLabel, public forms::Label {
  public:
   explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
   std::string Caption() const override { return text().toStdString(); }
-  void SetCaption(std::string_view text) override {
-    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  }
+  void SetCaption(std::string_view text) override { setText(ToQString(text)); }
 };
 
 class OptionWidget final : public QRadioButton, public forms::OptionButton {

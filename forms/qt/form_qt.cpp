@@ -11,7 +11,7 @@ namespace forms {
 namespace qt {
 
 FormWindow::FormWindow(const FormLayout& layout) {
-  setWindowTitle(QString::fromUtf8(layout.caption.data(), static_cast<qsizetype>(layout.caption.size())));
+  setWindowTitle(ToQString(layout.caption));
   resize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
   // Ending the program is the runtime's decision (WindowClosedByLearner),
   // not Qt's.
