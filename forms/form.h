@@ -46,7 +46,6 @@ class Form {
   // false hides the window; it stays loaded and its controls keep their
   // state. true is Show().
   void SetVisible(bool visible);
-  bool IsLoaded() const { return impl_ != nullptr; }
   const FormLayout& Layout() const { return layout_; }
 
   // Controls by their layout name; loads the window first. An unknown name

@@ -17,7 +17,6 @@ class ResultPage final : public forms::Form {
   explicit ResultPage(PageRegistry& registry);
 
   double MissTotal() const { return missTotal_; }
-  std::int32_t Grade() const { return grade_; }
 
  protected:
   void HandleLoad() override;
