@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "tools/picgen/lettering.h"
+#include "tools/picgen/picture_set.h"
 
 namespace picgen {
 namespace {
 
-const QColor kSurround(221, 221, 221);
 const QColor kAxisInk(34, 34, 34);
 const QColor kLabelInk(0, 0, 0);
 
@@ -30,12 +30,6 @@ constexpr double kLabelOffset = 1;
 constexpr double kLineWidth = 2;
 
 QPen ThinPen(QColor colour) { return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
-
-QFont SmoothSerif(int emPixels) {
-  QFont font(QStringLiteral("Times New Roman"));
-  font.setPixelSize(emPixels);
-  return font;
-}
 
 void DrawGrid(QPainter& painter, const FigureLayout& layout) {
   painter.setPen(ThinPen(layout.gridColour));
@@ -102,7 +96,7 @@ void DrawTextAt(QPainter& painter, const TextAt& text) {
 
 void DrawLabels(QPainter& painter, const FigureLayout& layout) {
   painter.setPen(kLabelInk);
-  painter.setFont(SmoothSerif(layout.fonts.tickLabels));
+  painter.setFont(SerifFont(layout.fonts.tickLabels));
   for (const GridLine& row : layout.rows)
     DrawInkAligned(painter, row.label, QPointF(layout.rowLabelsRight, row.position + kLabelOffset),
                    Qt::AlignRight | Qt::AlignVCenter);
@@ -112,11 +106,11 @@ void DrawLabels(QPainter& painter, const FigureLayout& layout) {
   columnLabel(QStringLiteral("0"), layout.zeroLabelCentreX);
   for (const GridLine& column : layout.columns) columnLabel(column.label, column.position + kLabelOffset);
 
-  painter.setFont(SmoothSerif(layout.fonts.axisNames));
+  painter.setFont(SerifFont(layout.fonts.axisNames));
   DrawTextAt(painter, layout.verticalAxisName);
   DrawTextAt(painter, layout.timeAxisName);
 
-  painter.setFont(SmoothSerif(layout.fonts.lineLabels));
+  painter.setFont(SerifFont(layout.fonts.lineLabels));
   for (const MotionLine& line : layout.lines)
     if (!line.label.text.isEmpty()) DrawTextAt(painter, line.label);
 }
@@ -133,7 +127,7 @@ void LetterFigureNumber(QImage& image, const TextAt& number) {
 
 QImage DrawFigure(const FigureLayout& layout) {
   QImage image(layout.size, QImage::Format_RGB32);
-  image.fill(kSurround);
+  image.fill(kPictureGrey);
   {
     QPainter painter(&image);
     painter.fillRect(layout.panel, layout.panelColour);
@@ -152,7 +146,7 @@ QImage DrawFigure(const FigureLayout& layout) {
 
 QImage CutFrame(const QImage& drawing, QRect frame) {
   QImage cut(frame.size(), QImage::Format_RGB32);
-  cut.fill(kSurround);
+  cut.fill(kPictureGrey);
   QPainter painter(&cut);
   painter.drawImage(-frame.topLeft(), drawing);
   return cut;

@@ -6,10 +6,15 @@
 
 namespace picgen {
 
-QFont LetteringFont(int emPixels, bool bold) {
+QFont SerifFont(int emPixels, bool bold) {
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(emPixels);
   font.setBold(bold);
+  return font;
+}
+
+QFont LetteringFont(int emPixels, bool bold) {
+  QFont font = SerifFont(emPixels, bold);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;

@@ -13,7 +13,11 @@ class QImage;
 
 namespace picgen {
 
-// The face at the given em in pixels; 16 px is 12 points on a 96-dpi screen.
+// The face at the given em in pixels, smoothed as Qt draws it by default.
+QFont SerifFont(int emPixels, bool bold = false);
+
+// The face at the given em in pixels, unsmoothed and fully hinted; 16 px is
+// 12 points on a 96-dpi screen.
 QFont LetteringFont(int emPixels = 16, bool bold = false);
 
 // Draws text with its baseline starting at the given point.

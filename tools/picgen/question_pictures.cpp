@@ -17,7 +17,7 @@ namespace picgen {
 namespace {
 
 // The only five colours a question picture holds.
-const QColor kBackground(221, 221, 221);
+const QColor kBackground = kPictureGrey;
 const QColor kInk(0, 0, 0);
 const QColor kPanel(254, 254, 254);
 const QColor kGrid(0, 254, 0);
