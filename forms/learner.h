@@ -16,6 +16,9 @@ namespace forms::learner {
 void PickOption(Form& form, std::string_view optionName);
 // A click in the middle of a command button.
 void ClickCommand(Form& form, std::string_view commandName);
+// The Tab key (Shift+Tab when backwards) on the window, which moves the
+// focus to the next (previous) control that takes it, by tab index.
+void PressTab(Form& form, bool backwards = false);
 // The close button of the window's title bar.
 void CloseFromTitleBar(Form& form);
 // Arranges for the learner to read the next message box the runtime shows

@@ -24,11 +24,25 @@ struct PixelRect {
 
 std::string WindowCaption(Form& form);
 PixelRect ClientArea(Form& form);                                 // on the screen
+PixelRect WindowFrame(Form& form);                                // the whole window, frame included
 PixelRect Screen();                                               // the screen's available area
 PixelRect ControlGeometry(Form& form, std::string_view control);  // in the client area
 std::vector<std::string> StackingOrder(Form& form);               // top first
-std::vector<std::string> TabOrder(Form& form);                    // every control, by tab position
 std::string FocusedControl(Form& form);                           // empty when none
+
+// The runtime's button-face colour, 0xRRGGBB: the background of every
+// window and control that sets none of its own.
+std::uint32_t ButtonFaceRgb();
+
+// A window of the program appearing on the screen or going from it.
+struct VisibilityChange {
+  std::string window;  // the layout's name, e.g. "Form2"
+  bool shown = false;
+  friend bool operator==(const VisibilityChange&, const VisibilityChange&) = default;
+};
+// From now on, appends every window's appearing and going to *log, in the
+// order the platform shows and hides them; nullptr stops the recording.
+void RecordVisibilityChanges(std::vector<VisibilityChange>* log);
 
 struct TextLook {
   std::string fontFamily;  // the face actually used

@@ -11,6 +11,7 @@ namespace forms {
 namespace qt {
 
 FormWindow::FormWindow(const FormLayout& layout) {
+  setObjectName(ToQString(layout.name));
   setWindowTitle(ToQString(layout.caption));
   resize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
   // Ending the program is the runtime's decision (WindowClosedByLearner),
@@ -24,6 +25,20 @@ FormWindow::~FormWindow() { std::erase(Runtime().windows, this); }
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   WindowClosedByLearner(*this);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  LogVisibility(true);
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  LogVisibility(false);
+}
+
+void FormWindow::LogVisibility(bool shown) {
+  if (auto* log = Runtime().visibilityLog) log->push_back({objectName().toStdString(), shown});
 }
 
 namespace {

@@ -20,6 +20,13 @@ void ClickCommand(Form& form, std::string_view commandName) {
   QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
 }
 
+void PressTab(Form& form, bool backwards) {
+  QWidget& window = PlatformWindow(form).window;
+  QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+  QTest::keyClick(target, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 void CloseFromTitleBar(Form& form) { PlatformWindow(form).window.close(); }
 
 void AcknowledgeNextMessage(std::string* text) {
@@ -32,7 +39,10 @@ void AcknowledgeNextMessage(std::string* text) {
   });
 }
 
-void MoveWindow(Form& form, int x, int y) { PlatformWindow(form).window.move(x, y); }
+void MoveWindow(Form& form, int x, int y) {
+  QWidget& window = PlatformWindow(form).window;
+  window.setGeometry(QRect(QPoint(x, y), window.size()));  // the client area, not the frame
+}
 
 void ResizeWindow(Form& form, int width, int height) { PlatformWindow(form).window.resize(width, height); }
 

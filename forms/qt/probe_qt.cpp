@@ -1,11 +1,12 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
 #include "forms/probe.h"
 #include "forms/qt/form_impl.h"
+#include "forms/qt/runtime_qt.h"
 
 namespace forms::probe {
 namespace {
@@ -22,6 +23,8 @@ std::string WindowCaption(Form& form) { return PlatformWindow(form).window.windo
 
 PixelRect ClientArea(Form& form) { return ToPixelRect(PlatformWindow(form).window.geometry()); }
 
+PixelRect WindowFrame(Form& form) { return ToPixelRect(PlatformWindow(form).window.frameGeometry()); }
+
 PixelRect Screen() { return ToPixelRect(QGuiApplication::primaryScreen()->availableGeometry()); }
 
 PixelRect ControlGeometry(Form& form, std::string_view control) {
@@ -36,16 +39,11 @@ std::vector<std::string> StackingOrder(Form& form) {
   return names;
 }
 
-std::vector<std::string> TabOrder(Form& form) {
-  const Form::Impl& impl = PlatformWindow(form);
-  std::vector<std::string> names;
-  for (QWidget* widget = impl.window.nextInFocusChain(); widget != &impl.window;
-       widget = widget->nextInFocusChain())
-    if (widget->parentWidget() == &impl.window) names.push_back(NameOf(widget));
-  return names;
-}
-
 std::string FocusedControl(Form& form) { return NameOf(PlatformWindow(form).window.focusWidget()); }
+
+std::uint32_t ButtonFaceRgb() { return QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFu; }
+
+void RecordVisibilityChanges(std::vector<VisibilityChange>* log) { qt::Runtime().visibilityLog = log; }
 
 TextLook LookOf(Form& form, std::string_view control) {
   const QWidget& widget = PlatformWindow(form).Control(control);

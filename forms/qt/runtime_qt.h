@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "forms/probe.h"
+
 class QWidget;
 
 namespace forms::qt {
@@ -12,6 +14,7 @@ namespace forms::qt {
 struct RuntimeState {
   bool ended = false;
   std::vector<QWidget*> windows;  // every form window that exists, for EndProgram
+  std::vector<probe::VisibilityChange>* visibilityLog = nullptr;  // for the tests, when recording
 };
 
 RuntimeState& Runtime();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "assets/pictures.h"
+#include "forms/learner.h"
 #include "forms/probe.h"
 #include "tests/pictures/bmp_reader.h"
 #include "tests/quiz/quiz_fixture.h"
@@ -37,6 +38,28 @@ const PageGeometry kPages[10] = {
     {445, 265, {8, 8, 433, 217}, std::nullopt, 64, {72, 216, 360}, 167, 232, 119, 232},
 };
 
+// Pressing Tab from the focused first control visits the tab stops in order
+// and comes back round; Shift+Tab walks them backwards.
+void ExpectTabCycle(forms::Form& window, const std::vector<std::string>& tabStops) {
+  ASSERT_EQ(forms::probe::FocusedControl(window), tabStops.front());
+  std::vector<std::string> forwards;
+  for (std::size_t press = 0; press < tabStops.size(); ++press) {
+    forms::learner::PressTab(window);
+    forwards.push_back(forms::probe::FocusedControl(window));
+  }
+  std::vector<std::string> expected(tabStops.begin() + 1, tabStops.end());
+  expected.push_back(tabStops.front());
+  EXPECT_EQ(forwards, expected) << "Tab";
+
+  std::vector<std::string> backwards;
+  for (std::size_t press = 0; press < tabStops.size(); ++press) {
+    forms::learner::PressTab(window, true);
+    backwards.push_back(forms::probe::FocusedControl(window));
+  }
+  expected.assign(tabStops.rbegin(), tabStops.rend());
+  EXPECT_EQ(backwards, expected) << "Shift+Tab";
+}
+
 using Layout = QuizRun;
 
 TEST_F(Layout, QuestionPagesStandAsDrawn) {
@@ -59,15 +82,16 @@ TEST_F(Layout, QuestionPagesStandAsDrawn) {
               (PixelRect{expected.labelLeft, expected.labelTop, 49, 33}));
 
     std::vector<std::string> stacking{"Option3", "Option2", "Option1", "Picture1", "Command1", "Label2"};
-    std::vector<std::string> tabs{"Command1", "Label2", "Picture1", "Option1", "Option2", "Option3"};
+    // Label2 comes second by tab index but never takes the focus.
+    std::vector<std::string> tabStops{"Command1", "Picture1", "Option1", "Option2", "Option3"};
     if (expected.picture2) {
       EXPECT_EQ(forms::probe::ControlGeometry(window, "Picture2"), *expected.picture2);
       EXPECT_EQ(forms::probe::BorderWidth(window, "Picture2"), 2);
       stacking.insert(stacking.begin(), "Picture2");
-      tabs.push_back("Picture2");
+      tabStops.push_back("Picture2");
     }
     EXPECT_EQ(forms::probe::StackingOrder(window), stacking);
-    EXPECT_EQ(forms::probe::TabOrder(window), tabs);
+    ExpectTabCycle(window, tabStops);
     EXPECT_EQ(forms::probe::BorderWidth(window, "Picture1"), 0);
     AnswerRight(page);
   }
@@ -85,7 +109,7 @@ TEST_F(Layout, ResultPageStandsAsDrawn) {
   EXPECT_EQ(forms::probe::ControlGeometry(window, "Label1"), (PixelRect{202, 59, 121, 25}));
   EXPECT_EQ(forms::probe::ControlGeometry(window, "Label2"), (PixelRect{240, 99, 49, 33}));
   EXPECT_EQ(forms::probe::StackingOrder(window), (std::vector<std::string>{"Command1", "Label1", "Label2"}));
-  EXPECT_EQ(forms::probe::TabOrder(window), (std::vector<std::string>{"Command1", "Label2", "Label1"}));
+  ExpectTabCycle(window, {"Command1"});  // the labels never take the focus
   EXPECT_EQ(Window(11).LabelNamed("Label1").Caption(), "Результат:");
 }
 
@@ -129,7 +153,7 @@ void ExpectBoxShows(forms::Form& window, const char* box, assets::Bytes bytes, i
   int mismatches = 0;
   for (int y = 0; y < shown.height - 2 * border; ++y) {
     for (int x = 0; x < shown.width - 2 * border; ++x) {
-      std::uint32_t expected = 0xDDDDDD;  // the box's background
+      std::uint32_t expected = forms::probe::ButtonFaceRgb();  // the box's background
       if (x < bitmap.width() && y < bitmap.height()) {
         const testing_pictures::Rgb pixel = bitmap.at(x, y);
         expected = std::uint32_t{pixel.red} << 16 | std::uint32_t{pixel.green} << 8 | pixel.blue;

@@ -9,11 +9,13 @@ namespace {
 
 using Lifetime = QuizRun;
 
+// The whole window, title bar and border included, stands in the middle of
+// the screen.
 void ExpectCentred(forms::Form& window) {
-  const forms::probe::PixelRect client = forms::probe::ClientArea(window);
+  const forms::probe::PixelRect frame = forms::probe::WindowFrame(window);
   const forms::probe::PixelRect screen = forms::probe::Screen();
-  EXPECT_NEAR(client.x * 2 + client.width, screen.x * 2 + screen.width, 2);
-  EXPECT_NEAR(client.y * 2 + client.height, screen.y * 2 + screen.height, 2);
+  EXPECT_NEAR(frame.x * 2 + frame.width, screen.x * 2 + screen.width, 2);
+  EXPECT_NEAR(frame.y * 2 + frame.height, screen.y * 2 + screen.height, 2);
 }
 
 TEST_F(Lifetime, EveryWindowIsShownCentredWithTheFocusOnItsButton) {
@@ -24,6 +26,9 @@ TEST_F(Lifetime, EveryWindowIsShownCentredWithTheFocusOnItsButton) {
     if (number <= 10) {
       // Moving and resizing a page leaves the next one centred all the same.
       forms::learner::MoveWindow(Window(number), 3, 5);
+      const forms::probe::PixelRect moved = forms::probe::ClientArea(Window(number));
+      EXPECT_EQ(moved.x, 3);
+      EXPECT_EQ(moved.y, 5);
       forms::learner::ResizeWindow(Window(number), 200, 100);
       AnswerRight(number);
     }

@@ -1,5 +1,6 @@
 // A question page as the learner works it: picks, presses of Next, marks,
 // counts, and the pass to the next window.
+#include "forms/probe.h"
 #include "tests/quiz/quiz_fixture.h"
 
 namespace quiz_tests {
@@ -96,6 +97,22 @@ TEST_F(Walk, ExactlyOneWindowIsVisibleAfterEachRightAnswer) {
     EXPECT_EQ(VisibleWindows(), std::vector<int>{page + 1}) << "after page " << page;
     EXPECT_EQ(Mark(page), " 0");
   }
+}
+
+// A page turn puts the next window on the screen before the page goes, so
+// that the result page reads page 10's count while page 10 is still shown.
+TEST_F(Walk, NextWindowAppearsBeforeThePageGoes) {
+  using forms::probe::VisibilityChange;
+  std::vector<VisibilityChange> log;
+  forms::probe::RecordVisibilityChanges(&log);
+  for (int page = 1; page <= 10; ++page) {
+    log.clear();
+    AnswerRight(page);
+    const std::string next = "Form" + std::to_string(page + 1);
+    EXPECT_EQ(log, (std::vector<VisibilityChange>{{next, true}, {"Form" + std::to_string(page), false}}))
+        << "page " << page;
+  }
+  forms::probe::RecordVisibilityChanges(nullptr);
 }
 
 TEST_F(Walk, EachPageCountsFromZero) {
