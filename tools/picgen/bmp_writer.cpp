@@ -5,6 +5,10 @@
 namespace picgen {
 namespace {
 
+constexpr std::uint32_t kFileHeaderSize = 14;
+
+}  // namespace
+
 void PutLe16(std::vector<std::uint8_t>& out, std::uint32_t value) {
   out.push_back(static_cast<std::uint8_t>(value));
   out.push_back(static_cast<std::uint8_t>(value >> 8));
@@ -15,10 +19,20 @@ void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   PutLe16(out, value >> 16);
 }
 
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-
-}  // namespace
+void PutInfoHeader(std::vector<std::uint8_t>& out, std::uint32_t width, std::uint32_t height,
+                   std::uint16_t bitsPerPixel, std::uint32_t imageBytes) {
+  PutLe32(out, kInfoHeaderSize);
+  PutLe32(out, width);
+  PutLe32(out, height);
+  PutLe16(out, 1);  // planes
+  PutLe16(out, bitsPerPixel);
+  PutLe32(out, 0);  // no compression
+  PutLe32(out, imageBytes);
+  PutLe32(out, 0);  // horizontal resolution
+  PutLe32(out, 0);  // vertical resolution
+  PutLe32(out, 0);  // colours used: as many as the bit depth allows
+  PutLe32(out, 0);  // important colours
+}
 
 std::vector<std::uint8_t> EncodeBmp24(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -35,18 +49,7 @@ std::vector<std::uint8_t> EncodeBmp24(const QImage& image) {
   PutLe32(out, dataOffset + dataBytes);
   PutLe32(out, 0);  // two reserved words
   PutLe32(out, dataOffset);
-
-  PutLe32(out, kInfoHeaderSize);
-  PutLe32(out, width);
-  PutLe32(out, height);  // positive: rows stored bottom-up
-  PutLe16(out, 1);       // planes
-  PutLe16(out, 24);      // bits per pixel
-  PutLe32(out, 0);       // no compression
-  PutLe32(out, dataBytes);
-  PutLe32(out, 0);  // horizontal resolution
-  PutLe32(out, 0);  // vertical resolution
-  PutLe32(out, 0);  // colours used: none, no colour table
-  PutLe32(out, 0);  // important colours
+  PutInfoHeader(out, width, height, 24, dataBytes);  // 24 bits: no colour table
 
   for (int y = rgb.height() - 1; y >= 0; --y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
