@@ -17,4 +17,14 @@ void RaiseControlNotFound(std::string_view formName, std::string_view controlNam
   throw RuntimeError(730, "в окне " + std::string(formName) + " нет элемента " + std::string(controlName));
 }
 
+void RaiseInvalidPicture(std::string_view controlName) {
+  throw RuntimeError(481, "неверный рисунок в " + std::string(controlName));
+}
+
+RuntimeError InternalError(std::string_view detail) {
+  return RuntimeError(51, "внутренняя ошибка: " + std::string(detail));
+}
+
+void RaiseInternalError(std::string_view detail) { throw InternalError(detail); }
+
 }  // namespace forms

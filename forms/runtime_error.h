@@ -24,5 +24,12 @@ class RuntimeError : public std::runtime_error {
 [[noreturn]] void RaiseOverflow();
 [[noreturn]] void RaiseDivisionByZero();
 [[noreturn]] void RaiseControlNotFound(std::string_view formName, std::string_view controlName);
+// A picture box's bitmap that cannot be shown.
+[[noreturn]] void RaiseInvalidPicture(std::string_view controlName);
+
+// A failure inside the runtime itself, such as a call into the system that
+// failed; detail says which.
+RuntimeError InternalError(std::string_view detail);
+[[noreturn]] void RaiseInternalError(std::string_view detail);
 
 }  // namespace forms

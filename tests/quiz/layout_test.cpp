@@ -129,7 +129,9 @@ TEST_F(Layout, FontsAndColours) {
   for (const LookCase& c : cases) {
     SCOPED_TRACE("Form" + std::to_string(c.window) + "." + c.control);
     const forms::probe::TextLook look = forms::probe::LookOf(Window(c.window), c.control);
-    EXPECT_EQ(look.fontFamily, "Liberation Serif");  // what "Times New Roman" maps to
+    // The face asked for, or the stand-in that the system maps it to.
+    EXPECT_TRUE(look.fontFamily == "Times New Roman" || look.fontFamily == "Liberation Serif")
+        << look.fontFamily;
     EXPECT_EQ(look.fontPixels, c.fontPixels);
     EXPECT_EQ(look.bold, c.bold);
     EXPECT_EQ(look.textRgb, 0x000000u);

@@ -1,0 +1,13 @@
+#pragma once
+// The one pair of text conversions between the forms layer's UTF-8 and the
+// UTF-16 that every Win32 call of the layer takes and returns.
+
+#include <string>
+#include <string_view>
+
+namespace forms::win32 {
+
+std::wstring ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::wstring_view utf16);
+
+}  // namespace forms::win32
