@@ -33,8 +33,7 @@ class Bytes {
   }
   std::uint32_t U32(std::uint64_t at, const char* part) const { return Le(at, 4, part); }
 
-  // A string of 16-bit characters: `length` of them at `at`, or, with no
-  // length, up to and without a terminating zero.
+  // 16-bit characters: `length` of them, or up to a terminating zero.
   std::u16string Text(std::uint64_t at, std::uint64_t length, const char* part) const {
     std::u16string text;
     for (std::uint64_t i = 0; i < length; ++i) text.push_back(static_cast<char16_t>(U16(at + 2 * i, part)));
