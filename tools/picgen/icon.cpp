@@ -208,8 +208,8 @@ struct IconResource {
 std::vector<std::uint8_t> EncodeGroupDirectory(std::span<const IconResource> resources,
                                                std::span<const IconFile> encoded) {
   std::vector<std::uint8_t> out;
-  PutLe16(out, 0);
-  PutLe16(out, 1);
+  PutLe16(out, 0);  // reserved
+  PutLe16(out, 1);  // icons, not cursors
   PutLe16(out, static_cast<std::uint32_t>(resources.size()));
   for (std::size_t i = 0; i < resources.size(); ++i) {
     const IconImage& image = resources[i].image;
