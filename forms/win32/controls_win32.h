@@ -34,6 +34,10 @@ class Control {
   // from MakeControl.
   void Create(HWND parent, int id, HFONT font, bool startsGroup);
 
+  // Whether Tab stops at the control. Not the window's WS_TABSTOP, which a
+  // radio button drops when another of its group is picked: Tab here visits
+  // every option, picked or not.
+  virtual bool TakesFocus() const { return true; }
   // Sets up dc for the control's text as the control draws it: text colour,
   // background colour and whether the background is filled.
   virtual void PrepareText(HDC dc) const;
@@ -87,6 +91,7 @@ class LabelControl final : public Control, public forms::Label {
 
   std::string Caption() const override { return caption_; }
   void SetCaption(std::string_view text) override;
+  bool TakesFocus() const override { return false; }
   bool CentresText() const override;
 
  protected:

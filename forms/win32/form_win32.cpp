@@ -115,8 +115,7 @@ std::vector<win32::Control*> Form::Impl::TabStops() const {
   std::vector<std::pair<int, win32::Control*>> byTabIndex;
   for (std::size_t index = 0; index < controls_.size(); ++index) {
     const HWND window = controls_[index]->Handle();
-    if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(window) &&
-        IsWindowEnabled(window))
+    if (controls_[index]->TakesFocus() && IsWindowVisible(window) && IsWindowEnabled(window))
       byTabIndex.emplace_back(form.Layout().controls[index].tabIndex, controls_[index].get());
   }
   std::stable_sort(byTabIndex.begin(), byTabIndex.end(),

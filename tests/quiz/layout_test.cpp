@@ -97,6 +97,13 @@ TEST_F(Layout, QuestionPagesStandAsDrawn) {
   }
 }
 
+// Picking an option gives it the focus and leaves the other two options of
+// its group in the tab order.
+TEST_F(Layout, TabVisitsEveryOptionAfterAPick) {
+  Pick(1, 2);
+  ExpectTabCycle(Window(1), {"Option2", "Option3", "Command1", "Picture1", "Option1"});
+}
+
 TEST_F(Layout, ResultPageStandsAsDrawn) {
   AnswerRightThrough(10);
   forms::Form& window = Window(11);
