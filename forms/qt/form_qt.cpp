@@ -4,6 +4,7 @@
 
 #include "forms/qt/controls_qt.h"
 #include "forms/qt/form_impl.h"
+#include "forms/qt/frame_xcb.h"
 #include "forms/qt/runtime_qt.h"
 #include "forms/runtime_error.h"
 
@@ -113,9 +114,12 @@ void Form::Show() {
   QWidget& window = impl.window;
   if (!impl.shownBefore) {
     impl.shownBefore = true;
-    QRect client(QPoint(), window.size());
-    client.moveCenter(window.screen()->availableGeometry().center());
-    window.setGeometry(client);
+    // The whole window, frame included, is centred; the client area is what
+    // Qt places.
+    const QMargins frame = qt::ExpectedFrameMargins(window);
+    QRect whole(QPoint(), window.size().grownBy(frame));
+    whole.moveCenter(window.screen()->availableGeometry().center());
+    window.setGeometry(whole.marginsRemoved(frame));
   }
   if (window.isVisible()) return;
   window.show();
