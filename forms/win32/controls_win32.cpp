@@ -150,12 +150,10 @@ void PictureBox::DrawInto(HDC dc) const {
 LRESULT PictureBox::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      const HDC dc = BeginPaint(window, &paint);
+      const PaintDc dc(window);
       RECT inside;
       GetClientRect(window, &inside);
-      PaintInside(dc, inside);
-      EndPaint(window, &paint);
+      PaintInside(dc.get(), inside);
       return 0;
     }
     case WM_NCPAINT: {
