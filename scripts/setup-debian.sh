@@ -11,8 +11,8 @@ set -euo pipefail
 packages=()
 for need in "$@"; do
   case "$need" in
-    run) packages+=(cmake make g++ qt6-base-dev fonts-liberation) ;;
-    tests) packages+=(cmake make g++ qt6-base-dev fonts-liberation libgtest-dev) ;;
+    run) packages+=(cmake make g++ qt6-base-dev libxcb1-dev fonts-liberation) ;;
+    tests) packages+=(cmake make g++ qt6-base-dev libxcb1-dev fonts-liberation libgtest-dev) ;;
     windows) packages+=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686) ;;
     wine) packages+=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
                      wine64 fonts-wine fonts-liberation xvfb) ;;
