@@ -35,9 +35,6 @@ void Control::Create(HWND parent, int id, HFONT font, bool startsGroup) {
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                       spec.owner),
       "CreateWindowExW");
-  // The layout lists the controls from the top of the stacking order down.
-  CheckCall(SetWindowPos(handle_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
-            "SetWindowPos");
   font_ = font;
   if (font_ != nullptr) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }

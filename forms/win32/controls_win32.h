@@ -30,8 +30,8 @@ class Control {
 
   std::string_view Name() const { return layout_.name; }
   HWND Handle() const { return handle_; }
-  // Makes the control's window at the bottom of parent's children; once,
-  // from MakeControl.
+  // Makes the control's window as a child of parent; once, from
+  // MakeControl.
   void Create(HWND parent, int id, HFONT font, bool startsGroup);
 
   // Whether Tab stops at the control. Not the window's WS_TABSTOP, which a
@@ -132,8 +132,8 @@ class PictureBox final : public Control {
   std::optional<Bitmap24> picture_;
 };
 
-// Makes the control that a layout row describes as the bottom child of
-// parent, with the given id and font (nullptr: the system's). startsGroup
+// Makes the control that a layout row describes as a child of parent, with
+// the given id and font (nullptr: the system's). startsGroup
 // marks the first control of a group of options, and the first control
 // after one. onClick runs when a command button is clicked.
 std::unique_ptr<Control> MakeControl(const ControlLayout& row, HWND parent, int id, HFONT font,

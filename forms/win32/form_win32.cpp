@@ -75,7 +75,6 @@ Form::Impl::Impl(Form& owner, const FormLayout& layout) : form(owner) {
                       nullptr, nullptr, GetModuleHandleW(nullptr), this),
       "CreateWindowExW"));
 
-  // Each control goes below the ones before it, so the first row is on top.
   // A run of options is one group: it starts at its first option and ends
   // where the next control starts a group.
   bool previousIsOption = false;
@@ -88,6 +87,12 @@ Form::Impl::Impl(Form& owner, const FormLayout& layout) : form(owner) {
                            [this, name] { win32::RunHandler([this, name] { form.HandleClick(name); }); }));
     previousIsOption = isOption;
   }
+  // The layout lists the controls from the top of the stacking order down:
+  // each goes below the ones before it.
+  for (const auto& control : controls_)
+    CheckCall(
+        SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE),
+        "SetWindowPos");
   win32::Runtime().windows.push_back(this);
 }
 
