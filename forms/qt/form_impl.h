@@ -38,6 +38,11 @@ struct Form::Impl {
   // The controls in tab order.
   std::vector<QWidget*> TabOrder() const;
   void FocusFirstControl();
+  // Centres the whole window, frame included, on the screen.
+  void CentreOnScreen();
+  bool IsVisible() const;
+  void ShowAndActivate();
+  void Hide();
 
   Form& form;
   qt::FormWindow window;

@@ -95,58 +95,22 @@ void Form::Impl::FocusFirstControl() {
   }
 }
 
-Form::Form(const FormLayout& layout) : layout_(layout) {}
-
-Form::~Form() = default;
-
-void Form::Load() {
-  impl_ = std::make_unique<Impl>(*this, layout_);
-  HandleLoad();
+void Form::Impl::CentreOnScreen() {
+  // The whole window, frame included, is centred; the client area is what
+  // Qt places.
+  const QMargins frame = qt::ExpectedFrameMargins(window);
+  QRect whole(QPoint(), window.size().grownBy(frame));
+  whole.moveCenter(window.screen()->availableGeometry().center());
+  window.setGeometry(whole.marginsRemoved(frame));
 }
 
-Form::Impl& PlatformWindow(Form& form) {
-  if (!form.impl_) form.Load();
-  return *form.impl_;
-}
+bool Form::Impl::IsVisible() const { return window.isVisible(); }
 
-void Form::Show() {
-  Impl& impl = PlatformWindow(*this);
-  QWidget& window = impl.window;
-  if (!impl.shownBefore) {
-    impl.shownBefore = true;
-    // The whole window, frame included, is centred; the client area is what
-    // Qt places.
-    const QMargins frame = qt::ExpectedFrameMargins(window);
-    QRect whole(QPoint(), window.size().grownBy(frame));
-    whole.moveCenter(window.screen()->availableGeometry().center());
-    window.setGeometry(whole.marginsRemoved(frame));
-  }
-  if (window.isVisible()) return;
+void Form::Impl::ShowAndActivate() {
   window.show();
   window.activateWindow();
-  impl.FocusFirstControl();
 }
 
-bool Form::Visible() const { return impl_ && impl_->window.isVisible(); }
-
-void Form::SetVisible(bool visible) {
-  if (visible) {
-    Show();
-    return;
-  }
-  PlatformWindow(*this).window.hide();
-}
-
-Label& Form::LabelNamed(std::string_view name) {
-  auto* label = dynamic_cast<qt::LabelWidget*>(&PlatformWindow(*this).Control(name));
-  if (label == nullptr) RaiseControlNotFound(layout_.name, name);
-  return *label;
-}
-
-OptionButton& Form::OptionNamed(std::string_view name) {
-  auto* option = dynamic_cast<qt::OptionWidget*>(&PlatformWindow(*this).Control(name));
-  if (option == nullptr) RaiseControlNotFound(layout_.name, name);
-  return *option;
-}
+void Form::Impl::Hide() { window.hide(); }
 
 }  // namespace forms

@@ -32,6 +32,9 @@ struct Form::Impl {
   // Centres the whole window, frame included, in the screen's work area.
   void CentreOnScreen();
   void FocusFirstControl();
+  bool IsVisible() const;
+  void ShowAndActivate();
+  void Hide();
   // Tab (Shift+Tab when backwards): the focus moves to the next (previous)
   // control that takes it, by tab index, round from the last to the first.
   void MoveFocus(bool backwards);

@@ -221,52 +221,13 @@ LRESULT Form::Impl::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-Form::Form(const FormLayout& layout) : layout_(layout) {}
+bool Form::Impl::IsVisible() const { return IsWindowVisible(Handle()); }
 
-Form::~Form() = default;
-
-void Form::Load() {
-  impl_ = std::make_unique<Impl>(*this, layout_);
-  HandleLoad();
+void Form::Impl::ShowAndActivate() {
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(Handle());
 }
 
-Form::Impl& PlatformWindow(Form& form) {
-  if (!form.impl_) form.Load();
-  return *form.impl_;
-}
-
-void Form::Show() {
-  Impl& impl = PlatformWindow(*this);
-  if (!impl.shownBefore) {
-    impl.shownBefore = true;
-    impl.CentreOnScreen();
-  }
-  if (IsWindowVisible(impl.Handle())) return;
-  ShowWindow(impl.Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(impl.Handle());
-  impl.FocusFirstControl();
-}
-
-bool Form::Visible() const { return impl_ && IsWindowVisible(impl_->Handle()); }
-
-void Form::SetVisible(bool visible) {
-  if (visible) {
-    Show();
-    return;
-  }
-  ShowWindow(PlatformWindow(*this).Handle(), SW_HIDE);
-}
-
-Label& Form::LabelNamed(std::string_view name) {
-  auto* label = dynamic_cast<win32::LabelControl*>(&PlatformWindow(*this).Control(name));
-  if (label == nullptr) RaiseControlNotFound(layout_.name, name);
-  return *label;
-}
-
-OptionButton& Form::OptionNamed(std::string_view name) {
-  auto* option = dynamic_cast<win32::OptionControl*>(&PlatformWindow(*this).Control(name));
-  if (option == nullptr) RaiseControlNotFound(layout_.name, name);
-  return *option;
-}
+void Form::Impl::Hide() { ShowWindow(Handle(), SW_HIDE); }
 
 }  // namespace forms
