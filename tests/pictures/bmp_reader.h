@@ -2,6 +2,7 @@
 // Reads the 24-bit bitmap files of assets/ for the picture tests: the header
 // fields as stored, and the pixels as displayed (y from the top).
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -12,13 +13,26 @@ struct Rgb {
   friend bool operator==(Rgb, Rgb) = default;
 };
 
-struct BmpHeader {
-  std::uint32_t fileSize = 0, dataOffset = 0, infoSize = 0;
+// The unsigned little-endian number of size bytes at the offset.
+std::uint32_t LittleEndian(std::span<const unsigned char> bytes, std::size_t at, int size);
+
+// The 40-byte information header that describes a bitmap's pixels, in a
+// bitmap file and in an icon image alike, as stored.
+struct InfoHeader {
+  std::uint32_t infoSize = 0;
   std::int32_t width = 0, height = 0;
   std::uint16_t planes = 0, bitsPerPixel = 0;
   std::uint32_t compression = 0, imageSize = 0;
   std::int32_t xResolution = 0, yResolution = 0;
   std::uint32_t coloursUsed = 0, importantColours = 0;
+};
+
+// The information header at the offset; throws when the bytes end before it.
+InfoHeader ReadInfoHeader(std::span<const unsigned char> bytes, std::size_t at);
+
+// A bitmap file's own header and its information header.
+struct BmpHeader : InfoHeader {
+  std::uint32_t fileSize = 0, dataOffset = 0;
   std::uint16_t reserved1 = 0, reserved2 = 0;
   bool signatureIsBM = false;
 };

@@ -5,12 +5,6 @@
 namespace testing_pictures {
 namespace {
 
-std::uint32_t Le(std::span<const unsigned char> bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-  return value;
-}
-
 std::size_t RowBytes(int width, int bitsPerPixel) {
   return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
@@ -18,18 +12,7 @@ std::size_t RowBytes(int width, int bitsPerPixel) {
 }  // namespace
 
 IconImage::IconImage(std::span<const unsigned char> file) : file_(file) {
-  if (file.size() < 40) throw std::runtime_error("icon image shorter than its header");
-  header_.infoSize = Le(file, 0, 4);
-  header_.width = static_cast<std::int32_t>(Le(file, 4, 4));
-  header_.height = static_cast<std::int32_t>(Le(file, 8, 4));
-  header_.planes = static_cast<std::uint16_t>(Le(file, 12, 2));
-  header_.bitsPerPixel = static_cast<std::uint16_t>(Le(file, 14, 2));
-  header_.compression = Le(file, 16, 4);
-  header_.imageSize = Le(file, 20, 4);
-  header_.xResolution = static_cast<std::int32_t>(Le(file, 24, 4));
-  header_.yResolution = static_cast<std::int32_t>(Le(file, 28, 4));
-  header_.coloursUsed = Le(file, 32, 4);
-  header_.importantColours = Le(file, 36, 4);
+  header_ = ReadInfoHeader(file, 0);
   if (header_.width <= 0 || header_.width > 256 || header_.height != 2 * header_.width ||
       (header_.bitsPerPixel != 1 && header_.bitsPerPixel != 4))
     throw std::runtime_error("not a square 1- or 4-bit icon image");

@@ -11,15 +11,6 @@
 
 namespace testing_pictures {
 
-struct IconImageHeader {
-  std::uint32_t infoSize = 0;
-  std::int32_t width = 0, height = 0;
-  std::uint16_t planes = 0, bitsPerPixel = 0;
-  std::uint32_t compression = 0, imageSize = 0;
-  std::int32_t xResolution = 0, yResolution = 0;
-  std::uint32_t coloursUsed = 0, importantColours = 0;
-};
-
 struct PaletteEntry {
   Rgb colour;
   std::uint8_t reserved = 0;
@@ -30,7 +21,7 @@ class IconImage {
   // Throws when the file is shorter than its header, palette and rows.
   explicit IconImage(std::span<const unsigned char> file);
 
-  const IconImageHeader& header() const { return header_; }
+  const InfoHeader& header() const { return header_; }
   int size() const { return header_.width; }
   const std::vector<PaletteEntry>& palette() const { return palette_; }
   std::uint8_t index(int x, int y) const;
@@ -41,7 +32,7 @@ class IconImage {
   std::uint32_t Bits(std::size_t rowsStart, int bitsPerPixel, int x, int y) const;
 
   std::span<const unsigned char> file_;
-  IconImageHeader header_;
+  InfoHeader header_;
   std::vector<PaletteEntry> palette_;
   std::size_t colourRows_ = 0, maskRows_ = 0;  // offsets in the file
 };
