@@ -21,7 +21,7 @@ for need in "$@"; do
 done
 
 missing=()
-for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
+for package in $(printf '%s\n' "${packages[@]}" | LC_ALL=C sort -u); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
     missing+=("$package")
 done
