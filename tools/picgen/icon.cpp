@@ -85,22 +85,22 @@ constexpr std::array<std::string_view, 32> kWindow32{
 // at each step of the title bar and of the bottom edge, the shadow 1, 3 and
 // 2 pixels wide.
 constexpr std::array<std::string_view, 16> kWindow16{
+    "................",  // y = 0
     "................",  //
     "................",  //
-    "................",  //
-    "..###...........",  // y = 35
+    "..###...........",  //
     "..#cc####.......",  //
-    "..###cccc###....",  //
+    "..###cccc###....",  // y = 5
     "..#ws####cc#....",  //
     "..#wwwwws###....",  //
-    "..#wwwwwwww#....",  // y = 40
     "..#wwwwwwww#....",  //
-    "..#wwwwwwww#g...",  //
+    "..#wwwwwwww#....",  //
+    "..#wwwwwwww#g...",  // y = 10
     "..###swwwww#ggg.",  //
     ".....####sw#gg..",  //
-    ".........###....",  // y = 45
+    ".........###....",  //
     "................",  //
-    "................",  //
+    "................",  // y = 15
 };
 
 // Where the 2-colour image departs from the 32 x 32 drawing.
