@@ -25,7 +25,7 @@ QFont MakeFont(const Font& font) {
 QImage DecodePicture(const ControlLayout& layout) {
   if (layout.picture.empty()) return {};
   QImage image = QImage::fromData(layout.picture.data(), static_cast<int>(layout.picture.size()), "BMP");
-  if (image.isNull()) throw RuntimeError(481, "неверный рисунок в " + std::string(layout.name));
+  if (image.isNull()) RaiseInvalidPicture(layout.name);
   return image;
 }
 
