@@ -26,14 +26,14 @@ COLORREF TextColourOf(TextColour colour) {
 }  // namespace
 
 void Control::Create(HWND parent, int id, HFONT font, bool startsGroup) {
-  const WindowSpec spec = Spec();
+  const WindowKind kind = Kind();
   const TwipRect& rect = layout_.rect;
   handle_ = CheckedHandle(
-      CreateWindowExW(spec.extendedStyle, spec.windowClass, ToUtf16(layout_.caption).c_str(),
-                      kChildStyle | spec.style | (startsGroup ? WS_GROUP : 0), TwipsToPixels(rect.left),
+      CreateWindowExW(kind.extendedStyle, kind.windowClass, ToUtf16(layout_.caption).c_str(),
+                      kChildStyle | kind.style | (startsGroup ? WS_GROUP : 0), TwipsToPixels(rect.left),
                       TwipsToPixels(rect.top), TwipsToPixels(rect.width), TwipsToPixels(rect.height), parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                      spec.owner),
+                      kind.owner),
       "CreateWindowExW");
   font_ = font;
   if (font_ != nullptr) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -55,7 +55,7 @@ void Control::DrawInto(HDC dc) const {
 CommandButton::CommandButton(const ControlLayout& layout, std::function<void()> onClick)
     : Control(layout), caption_(ToUtf16(layout.caption)), onClick_(std::move(onClick)) {}
 
-Control::WindowSpec CommandButton::Spec() { return {L"BUTTON", BS_OWNERDRAW | WS_TABSTOP}; }
+Control::WindowKind CommandButton::Kind() { return {L"BUTTON", BS_OWNERDRAW | WS_TABSTOP}; }
 
 void CommandButton::PrepareText(HDC dc) const {
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -93,7 +93,7 @@ void CommandButton::DrawInto(HDC dc) const {
 
 // Labels -----------------------------------------------------------------
 
-Control::WindowSpec LabelControl::Spec() { return {L"STATIC", SS_CENTER | SS_NOPREFIX}; }
+Control::WindowKind LabelControl::Kind() { return {L"STATIC", SS_CENTER | SS_NOPREFIX}; }
 
 void LabelControl::SetCaption(std::string_view text) {
   caption_ = text;
@@ -106,7 +106,7 @@ bool LabelControl::CentresText() const {
 
 // Option buttons ---------------------------------------------------------
 
-Control::WindowSpec OptionControl::Spec() { return {L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP}; }
+Control::WindowKind OptionControl::Kind() { return {L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP}; }
 
 bool OptionControl::Value() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -118,7 +118,7 @@ PictureBox::PictureBox(const ControlLayout& layout) : Control(layout) {
   if (!picture_) RaiseInvalidPicture(layout.name);
 }
 
-Control::WindowSpec PictureBox::Spec() {
+Control::WindowKind PictureBox::Kind() {
   return {kPictureBoxClass, WS_TABSTOP, Sunken() ? DWORD{WS_EX_CLIENTEDGE} : 0, this};
 }
 

@@ -50,13 +50,14 @@ class Control {
   virtual void DrawItem(const DRAWITEMSTRUCT& item) const { (void)item; }
 
  protected:
-  struct WindowSpec {
+  // The window class and styles that make the control's window.
+  struct WindowKind {
     const wchar_t* windowClass;
     DWORD style;
     DWORD extendedStyle = 0;
     void* owner = nullptr;  // CreateWindowExW's last argument
   };
-  virtual WindowSpec Spec() = 0;
+  virtual WindowKind Kind() = 0;
 
   const ControlLayout& Layout() const { return layout_; }
   HFONT Font() const { return font_; }
@@ -78,7 +79,7 @@ class CommandButton final : public Control {
   void DrawItem(const DRAWITEMSTRUCT& item) const override;
 
  protected:
-  WindowSpec Spec() override;
+  WindowKind Kind() override;
 
  private:
   std::wstring caption_;
@@ -95,7 +96,7 @@ class LabelControl final : public Control, public forms::Label {
   bool CentresText() const override;
 
  protected:
-  WindowSpec Spec() override;
+  WindowKind Kind() override;
 
  private:
   std::string caption_;
@@ -108,7 +109,7 @@ class OptionControl final : public Control, public forms::OptionButton {
   bool Value() const override;
 
  protected:
-  WindowSpec Spec() override;
+  WindowKind Kind() override;
 };
 
 // Shows its bitmap 1:1 from the top-left corner of its inside, cut at the
@@ -122,7 +123,7 @@ class PictureBox final : public Control {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  protected:
-  WindowSpec Spec() override;
+  WindowKind Kind() override;
 
  private:
   bool Sunken() const { return Layout().border == Border::Sunken; }
