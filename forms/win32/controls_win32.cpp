@@ -122,7 +122,17 @@ Control::WindowKind PictureBox::Kind() {
   return {kPictureBoxClass, WS_TABSTOP, Sunken() ? DWORD{WS_EX_CLIENTEDGE} : 0, this};
 }
 
-void PictureBox::PaintEdge(HDC dc, RECT whole) const { DrawEdge(dc, &whole, EDGE_SUNKEN, BF_RECT); }
+RECT PictureBox::Whole() const {
+  RECT whole;
+  GetWindowRect(Handle(), &whole);
+  OffsetRect(&whole, -whole.left, -whole.top);
+  return whole;
+}
+
+void PictureBox::PaintEdge(HDC dc) const {
+  RECT whole = Whole();
+  DrawEdge(dc, &whole, EDGE_SUNKEN, BF_RECT);
+}
 
 void PictureBox::PaintInside(HDC dc, RECT inside) const {
   FillRect(dc, &inside, ButtonFaceBrush());
@@ -130,13 +140,10 @@ void PictureBox::PaintInside(HDC dc, RECT inside) const {
 }
 
 void PictureBox::DrawInto(HDC dc) const {
-  RECT whole;
-  GetWindowRect(Handle(), &whole);
-  OffsetRect(&whole, -whole.left, -whole.top);
   RECT inside;
   GetClientRect(Handle(), &inside);
-  const int border = (whole.right - inside.right) / 2;
-  if (Sunken()) PaintEdge(dc, whole);
+  const int border = (Whole().right - inside.right) / 2;
+  if (Sunken()) PaintEdge(dc);
   OffsetRect(&inside, border, border);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
@@ -156,10 +163,7 @@ LRESULT PictureBox::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_NCPAINT: {
       if (!Sunken()) break;
       const WindowDc dc(window, true);
-      RECT whole;
-      GetWindowRect(window, &whole);
-      OffsetRect(&whole, -whole.left, -whole.top);
-      PaintEdge(dc.get(), whole);
+      PaintEdge(dc.get());
       return 0;
     }
     case WM_ERASEBKGND:
@@ -172,15 +176,7 @@ LRESULT PictureBox::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 ATOM RegisterPictureBoxClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = ForwardToOwner<PictureBox>;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kPictureBoxClass;
-  const ATOM atom = RegisterClassExW(&windowClass);
-  CheckCall(atom != 0, "RegisterClassExW");
-  return atom;
+  return RegisterOwnedClass<PictureBox>(instance, kPictureBoxClass, nullptr, nullptr);
 }
 
 // The factory ------------------------------------------------------------

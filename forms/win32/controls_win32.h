@@ -127,7 +127,9 @@ class PictureBox final : public Control {
 
  private:
   bool Sunken() const { return Layout().border == Border::Sunken; }
-  void PaintEdge(HDC dc, RECT whole) const;
+  // The box's window rectangle, border included, from (0, 0).
+  RECT Whole() const;
+  void PaintEdge(HDC dc) const;
   void PaintInside(HDC dc, RECT inside) const;
 
   std::optional<Bitmap24> picture_;

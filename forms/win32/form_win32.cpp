@@ -41,19 +41,10 @@ Form::Impl* FormWindowOf(HWND window) {
 }
 
 ATOM RegisterFormClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = ForwardToOwner<Form::Impl>;
-  windowClass.hInstance = instance;
   // The program's own icon when it carries one, else the system's.
-  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-  if (windowClass.hIcon == nullptr) windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  windowClass.lpszClassName = kFormClass;
-  const ATOM atom = RegisterClassExW(&windowClass);
-  CheckCall(atom != 0, "RegisterClassExW");
-  return atom;
+  HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  if (icon == nullptr) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  return RegisterOwnedClass<Form::Impl>(instance, kFormClass, icon, ButtonFaceBrush());
 }
 
 }  // namespace win32
@@ -131,12 +122,9 @@ std::vector<win32::Control*> Form::Impl::TabStops() const {
 }
 
 void Form::Impl::CentreOnScreen() {
-  RECT client;
-  CheckCall(GetClientRect(Handle(), &client), "GetClientRect");
-  RECT frame = client;
-  CheckCall(AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
-                               static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE))),
-            "AdjustWindowRectEx");
+  // The window was made with its frame round the layout's client size.
+  RECT frame;
+  CheckCall(GetWindowRect(Handle(), &frame), "GetWindowRect");
   const RECT area = win32::WorkArea();
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;

@@ -48,9 +48,7 @@ BOOL CALLBACK CollectText(HWND child, LPARAM text) {
     GetClassNameW(child, className, 16);
     const LONG style = GetWindowLongW(child, GWL_STYLE);
     if (lstrcmpiW(className, L"Static") != 0 || (style & SS_TYPEMASK) == SS_ICON) return TRUE;
-    std::wstring part(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
-    part.resize(static_cast<std::size_t>(GetWindowTextW(child, part.data(), static_cast<int>(part.size()))));
-    *reinterpret_cast<std::wstring*>(text) += part;
+    *reinterpret_cast<std::wstring*>(text) += win32::WindowText(child);
     return TRUE;
   });
 }

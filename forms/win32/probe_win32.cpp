@@ -21,13 +21,7 @@ HWND WindowOf(Form& form) { return PlatformWindow(form).Handle(); }
 
 }  // namespace
 
-std::string WindowCaption(Form& form) {
-  const HWND window = WindowOf(form);
-  std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  caption.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
-  return win32::ToUtf8(caption);
-}
+std::string WindowCaption(Form& form) { return win32::ToUtf8(win32::WindowText(WindowOf(form))); }
 
 PixelRect ClientArea(Form& form) {
   const HWND window = WindowOf(form);

@@ -1,7 +1,5 @@
 #include "forms/win32/text_win32.h"
 
-#include <windows.h>
-
 #include "forms/win32/runtime_win32.h"
 
 namespace forms::win32 {
@@ -24,6 +22,12 @@ std::string ToUtf8(std::wstring_view utf16) {
   std::string utf8(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, utf8.data(), length, nullptr, nullptr);
   return utf8;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 }  // namespace forms::win32

@@ -24,6 +24,24 @@ LRESULT CALLBACK ForwardToOwner(HWND window, UINT message, WPARAM wParam, LPARAM
   return Guarded(LRESULT{0}, [&] { return owner->HandleMessage(window, message, wParam, lParam); });
 }
 
+// Registers a window class whose windows forward to their Owner, with the
+// arrow cursor, the given icon (nullptr: none) and background brush
+// (nullptr: the window paints all of it).
+template <class Owner>
+ATOM RegisterOwnedClass(HINSTANCE instance, const wchar_t* name, HICON icon, HBRUSH background) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = ForwardToOwner<Owner>;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = icon;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  const ATOM atom = RegisterClassExW(&windowClass);
+  CheckCall(atom != 0, "RegisterClassExW");
+  return atom;
+}
+
 // The owner of a window of the given class, or nullptr when the window is
 // of another class.
 template <class Owner>
